@@ -1,0 +1,11 @@
+# frostline_add_test(NAME SOURCES a.cpp ... LIBS lib ... [GUI])
+# One test executable per folder of tests, run as one CTest test. GUI tests run offscreen.
+function(frostline_add_test name)
+    cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    if(T_GUI)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+endfunction()
