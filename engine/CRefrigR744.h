@@ -1,0 +1,17 @@
+#pragma once
+// Carbon dioxide on the Reynolds P-3 family, with fitted transport and surface tension.
+#include "CReynoldsEquationPTV3.h"
+
+class TRefrigR744 : public TReynoldsEquationPTV3 {
+public:
+    TRefrigR744();
+
+    double MuGasTP(double T, double P) const override;   ///< Pa s
+    double CondGasTP(double T, double P) const override; ///< W/(m K)
+    double MuBubT(double T) const override;              ///< Pa s
+    double CondBubT(double T) const override;            ///< W/(m K)
+    double IdealGasIntegral(Byte Mode, double T) const override;
+
+    /// Surface tension of the saturated liquid, N/m.
+    double SigmaBubT(double T) const;
+};

@@ -1,0 +1,304 @@
+#pragma once
+// Abstract fluid model. Every fluid supplies ten operations from its own equations (vapour
+// pressure, equation of state, h and s as functions of T and V, saturated liquid volume,
+// transport); the base derives every other state from them by its own iterations.
+//
+// Units everywhere: K, Pa, m3/kg, J/kg, J/(kg K), Pa s, W/(m K), m/s, N/m.
+// Guesses <= 0 mean "no guess" (callers pass -1). xLiqGas: 0 = liquid branch, else vapour.
+// Non-convergence returns ErrorValue; floating-point faults raise EMathError.
+#include "EngineMath.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+using Byte = std::uint8_t;
+
+/// Result of an operation that did not converge or cannot be evaluated.
+inline constexpr double ErrorValue = -1.1e38;
+/// Integer result when no fluid is selected.
+inline constexpr int ErrorNumber = -32768;
+/// Text result when no fluid is selected.
+inline constexpr const char* NotAvailableText = "N/A";
+
+/// Composition of a blend, one value per component, indexed 1..12.
+struct TConcentrationVector {
+    std::array<double, 12> Values{};
+    double& operator[](int i) { return Values.at(static_cast<std::size_t>(i - 1)); }
+    double operator[](int i) const { return Values.at(static_cast<std::size_t>(i - 1)); }
+    bool operator==(const TConcentrationVector&) const = default;
+};
+
+enum TCategories : Byte {
+    Pure = 0,
+    Synthetic = 1,
+    Mixture = 2,
+    Natural = 3,
+    Azeotropic = 4,
+    Zeotropic = 5,
+    CalcAsAzeotropic = 6
+};
+
+/// Set of TCategories held in one byte; member n is bit n.
+struct TCategorySet {
+    Byte Bits = 0;
+
+    constexpr TCategorySet() = default;
+    constexpr TCategorySet(std::initializer_list<TCategories> members)
+    {
+        for (TCategories c : members) Bits = static_cast<Byte>(Bits | (1u << c));
+    }
+    static constexpr TCategorySet FromByte(Byte b)
+    {
+        TCategorySet s;
+        s.Bits = b;
+        return s;
+    }
+    constexpr bool Contains(TCategories c) const { return (Bits >> c) & 1u; }
+    constexpr bool Empty() const { return Bits == 0; }
+    /// True when every member of Other is also a member of this set.
+    constexpr bool Includes(TCategorySet other) const { return (Bits & other.Bits) == other.Bits; }
+    constexpr bool Intersects(TCategorySet other) const { return (Bits & other.Bits) != 0; }
+    bool operator==(const TCategorySet&) const = default;
+};
+static_assert(sizeof(TCategorySet) == 1);
+
+enum THSReference : Byte { hsDefault = 0, hsASHRAE = 1, hsIIR = 2, hsSatLiq = 3, hsTP = 4, hsNBP = 5 };
+
+/// Enthalpy/entropy reference state: H, S are the values wanted at the state located by T, P.
+struct THSReferenceInfo {
+    THSReference HSReference = hsDefault;
+    double H = 0; ///< J/kg
+    double S = 0; ///< J/(kg K)
+    double T = 0; ///< K
+    double P = 0; ///< Pa
+};
+
+/// Start values of a log(p)-h diagram; stored for the diagrams, never read by the engine.
+struct TInitDiagramVals {
+    double PInitMin = 0, PInitMax = 0, TInitMax = 0, TInitStep = 0, TInitNumInt = 0, SInitStep = 0,
+           HInitStep = 0, HInitNumInt = 0, HInitNul = 0;
+    Byte NumIsochorInit = 0;
+    double XDistInit = 0;
+    bool OnlySupHeatInit = false;
+    THSReferenceInfo InitHSReference;
+};
+
+/// Start values of a T-s diagram.
+struct TInitDiagramValsTs {
+    double PInitMax = 0, TInitMin = 0, TInitMax = 0, TInitNumInt = 0, VInitMinFac = 0,
+           HInitStep = 0, SInitStep = 0, SInitNumInt = 0, SInitNul = 0;
+    Byte NumIsochorInit = 0, NumIsobarInit = 0;
+    double XDistInit = 0;
+    THSReferenceInfo InitHSReference;
+};
+
+/// Start values of an h-s diagram.
+struct TInitDiagramValsHs {
+    double HInitStep = 0, HInitNumInt = 0, PInitMax = 0, PInitMin = 0, TInitMax = 0,
+           TInitNumInt = 0, VInitMinFac = 0, SInitStep = 0, SInitNumInt = 0, SInitNul = 0;
+    Byte NumIsochorInit = 0, NumIsobarInit = 0;
+    double XDistInit = 0, XMaxInit = 0;
+    bool InitFocusSupHeat = false;
+    THSReferenceInfo InitHSReference;
+};
+
+class TRefrigerant {
+public:
+    TRefrigerant();
+    virtual ~TRefrigerant() = default;
+    TRefrigerant(const TRefrigerant&) = delete;
+    TRefrigerant& operator=(const TRefrigerant&) = delete;
+
+    // The virtual operations below are declared in their fixed table order; derived operations
+    // reach each other only through this table, so an override changes everything built on it.
+
+    /// @name Names and reference-state accessors (slots 0-12)
+    /// @{
+    virtual std::string GetFullName() const;       ///< "R744, CO2, Carbon dioxide"
+    virtual void SetHRef(double value);            ///< J/kg, constant of the equations
+    virtual void SetSRef(double value);            ///< J/(kg K)
+    virtual void SetTRef(double value);            ///< K, lower limit of ideal-gas integrals
+    virtual double GetHRef() const;
+    virtual double GetSRef() const;
+    virtual double GetTRef() const;
+    virtual void SetH0(double value);              ///< J/kg, offset of the reference state
+    virtual void SetS0(double value);              ///< J/(kg K)
+    virtual double GetH0() const;
+    virtual double GetS0() const;
+    virtual void SetHSReferenceInfo(const THSReferenceInfo& info); ///< never raises
+    virtual TConcentrationVector ConcentrationsWeight() const;    ///< mass fractions
+    /// @}
+
+    /// @name Supplied by every fluid model (slots 13-22)
+    /// @{
+    virtual double PDewT(double T) const = 0;                   ///< Pa, saturation pressure
+    virtual double DPDewDT(double T) const = 0;                 ///< Pa/K
+    virtual double PTV(double T, double V, Byte xLiqGas) const = 0; ///< Pa
+    virtual double HTV(double T, double V, Byte xLiqGas) const = 0; ///< J/kg, offsets included
+    virtual double STV(double T, double V, Byte xLiqGas) const = 0; ///< J/(kg K)
+    virtual double MuGasTP(double T, double P) const = 0;       ///< Pa s, vapour
+    virtual double CondGasTP(double T, double P) const = 0;     ///< W/(m K), vapour
+    virtual double VBubT(double T) const = 0;                   ///< m3/kg, saturated liquid
+    virtual double MuBubT(double T) const = 0;                  ///< Pa s, saturated liquid
+    virtual double CondBubT(double T) const = 0;                ///< W/(m K), saturated liquid
+    /// @}
+
+    /// @name Saturated vapour (slots 23-35)
+    /// @{
+    virtual double RT(double T) const;                          ///< J/kg, latent heat (Clapeyron)
+    virtual double TDewP(double P, double TGuess) const;        ///< K
+    virtual double VDewT(double T, double VGuess) const;        ///< m3/kg
+    virtual double VDewP(double P, double TGuess, double VGuess) const;
+    virtual double HDewT(double T, double VGuess) const;        ///< J/kg
+    virtual double HDewP(double P, double TGuess, double VGuess) const;
+    virtual double SDewT(double T, double VGuess) const;        ///< J/(kg K)
+    virtual double SDewP(double P, double TGuess, double VGuess) const;
+    virtual double TDewV(double V, double TGuess) const;        ///< K, guess ignored
+    virtual double CpDewT(double T) const;                      ///< J/(kg K)
+    virtual double MuDewT(double T) const;                      ///< Pa s
+    virtual double CondDewT(double T) const;                    ///< W/(m K)
+    virtual void TPVDewS(double S, double& T, double& P, double& V, double TGuess) const;
+    /// @}
+
+    /// @name Single-phase solvers (slots 36-50)
+    /// @{
+    virtual void TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
+                      double VGuess) const;
+    virtual void TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
+                      double VGuess) const;
+    virtual void TVHS(double H, double S, double& T, double& V, Byte xLiqGas, double TGuess,
+                      double VGuess) const;
+    virtual double TVP(double V, double P, Byte xLiqGas, double TGuess) const;  ///< K
+    virtual double TSV(double S, double V, Byte xLiqGas, double TGuess) const;  ///< K
+    virtual double THV(double H, double V, Byte xLiqGas, double TGuess) const;  ///< K
+    virtual double PHT(double H, double T, Byte xLiqGas, double PGuess) const;  ///< Pa
+    virtual double VTP(double T, double P, Byte xLiqGas, double VGuess) const;  ///< m3/kg
+    virtual double VTS(double T, double S, Byte xLiqGas, double VGuess) const;  ///< m3/kg
+    virtual double HTP(double T, double P, Byte xLiqGas, double VGuess) const;  ///< J/kg
+    virtual double STP(double T, double P, Byte xLiqGas, double VGuess) const;  ///< J/(kg K)
+    virtual double CpGasTP(double T, double P, double VGuess) const;            ///< J/(kg K)
+    virtual double CvGasTV(double T, double V) const;                           ///< J/(kg K)
+    virtual double SoundVelocityTVP(double T, double V, double P) const;        ///< m/s
+    virtual double IsentExpTV(double T, double V) const;                        ///< -
+    /// @}
+
+    /// @name Saturated liquid (slots 51-63)
+    /// @{
+    virtual double HBubT(double T, double VGuess) const;                ///< J/kg
+    virtual double HBubP(double P, double TGuess, double VGuess) const; ///< J/kg
+    virtual double SBubT(double T, double VGuess) const;                ///< J/(kg K)
+    virtual double SBubP(double P, double TGuess, double VGuess) const; ///< J/(kg K)
+    virtual double TBubP(double P, double TGuess) const;                ///< K
+    virtual double VBubP(double P, double TGuess) const;                ///< m3/kg
+    virtual double PBubT(double T) const;                               ///< Pa
+    virtual double TBubV(double V, double TGuess) const;                ///< K, guess ignored
+    virtual double TBubH(double H, double TGuess) const;                ///< K, guess ignored
+    virtual double TBubS(double S, double TGuess) const;                ///< K, guess ignored
+    virtual double VLiqTP(double T, double P, double VGuess) const;     ///< m3/kg, liquid branch
+    virtual void TVLiqSP(double S, double P, double& T, double& V, double TGuess,
+                         double VGuess) const;
+    virtual double CpBubT(double T, double VGuess) const; ///< J/(kg K) along the liquid line
+    /// @}
+
+    /// @name Partial derivatives by forward differences (slots 64-69)
+    /// @{
+    virtual double DSDT(double T, double V) const; ///< J/(kg K^2) at constant V
+    virtual double DSDV(double T, double V) const; ///< J/(m3 K) at constant T
+    virtual double DPDT(double T, double V) const; ///< Pa/K
+    virtual double DPDV(double T, double V) const; ///< Pa kg/m3
+    virtual double DHDT(double T, double V) const; ///< J/(kg K)
+    virtual double DHDV(double T, double V) const; ///< J/m3
+    /// @}
+
+    /// @name Two-phase region (slots 70-76); X is the vapour mass fraction, never clipped
+    /// @{
+    virtual void TXPH(double P, double H, double& T, double& X, double TGuess) const;
+    virtual void TXPS(double P, double S, double& T, double& X, double TGuess) const;
+    virtual void PXTH(double T, double H, double& P, double& X) const;
+    virtual double XTP(double T, double P) const;
+    virtual double HPX(double P, double X, double HGuess) const; ///< J/kg, guess ignored
+    virtual double SPX(double P, double X, double SGuess) const; ///< J/(kg K), guess ignored
+    virtual double VPX(double P, double X, double VGuess) const; ///< m3/kg, guess ignored
+    /// @}
+
+    /// @name Helpers
+    /// @{
+    static double Power(double X, double Y); ///< exp(Y ln X), X > 0
+    static double Log10(double X);           ///< ln X * 0.434294481903
+    double HCK() const;                      ///< J/kg at the critical point
+    double SCK() const;                      ///< J/(kg K) at the critical point
+    /// @}
+
+    /// @name Properties
+    /// @{
+    int MaxIter() const { return FMaxIter; }
+    void SetMaxIter(int value) { FMaxIter = value; }
+    int InternalNumber() const { return FInternalNumber; }
+    double TCK() const { return FTCK; }
+    double TMIN() const { return FTMIN; }
+    double TMax() const { return FTMax; }
+    double PCK() const { return FPCK; }
+    double PMax() const { return FPMax; }
+    double VCK() const { return FVCK; }
+    double RMOL() const { return FRMOL; }
+    double PMin() const { return PDewT(FTMIN); } ///< Pa, evaluated at each read
+    const std::string& RNumber() const { return FRNumber; }
+    const std::string& Formula() const { return FFormula; }
+    const std::string& ChemicalName() const { return FChemicalName; }
+    const std::string& RefTer() const { return FRefTer; }
+    const std::string& RefFys() const { return FRefFys; }
+    std::string FullName() const { return GetFullName(); }
+    double GWP() const { return FGWP; }
+    TCategorySet Category() const { return FCategory; }
+    int NumComponents() const { return FNumComponents; }
+    bool SupportLiq() const { return FSupportLiq; }
+    const TInitDiagramVals& InitDiagramVals() const { return FInitDiagramVals; }
+    const TInitDiagramValsTs& InitDiagramValsTs() const { return FInitDiagramValsTs; }
+    const TInitDiagramValsHs& InitDiagramValsHs() const { return FInitDiagramValsHs; }
+    const THSReferenceInfo& HSReferenceInfo() const { return FHSReferenceInfo; }
+    TConcentrationVector& VapourComposition() { return FVapourComposition; }
+    TConcentrationVector& LiquidComposition() { return FLiquidComposition; }
+    TConcentrationVector& Concentrations() { return FConcentrations; }
+    const TConcentrationVector& Concentrations() const { return FConcentrations; }
+    /// @}
+
+    TInitDiagramVals FInitDiagramVals;
+    TInitDiagramValsTs FInitDiagramValsTs;
+    TInitDiagramValsHs FInitDiagramValsHs;
+    bool CheckVals = true; ///< consulted by the external-library bridge only
+
+protected:
+    /// Specific gas constant, J/(kg K).
+    double RGasConstant() const { return kiv::Div(8314.3, FRMOL); }
+
+    TConcentrationVector FVapourComposition;
+    TConcentrationVector FLiquidComposition;
+    TConcentrationVector FConcentrations;
+    double FHRef = 0;
+    double FSRef = 0;
+    double FTRef = 273.15;
+    double FH0 = 0;
+    double FS0 = 0;
+    double FT0 = 0; // part of the model data; no operation reads it
+    int FInternalNumber = 0;
+    double FTCK = 0;
+    double FTMIN = 0;
+    double FTMax = 0;
+    double FPCK = 0;
+    double FPMax = 0;
+    double FVCK = 0;
+    double FRMOL = 0;
+    std::string FRNumber;
+    std::string FFormula;
+    std::string FChemicalName;
+    std::string FRefTer;
+    std::string FRefFys;
+    double FGWP = 0;
+    TCategorySet FCategory;
+    int FNumComponents = 1;
+    bool FSupportLiq = false;
+    int FMaxIter = 100;
+    THSReferenceInfo FHSReferenceInfo;
+};

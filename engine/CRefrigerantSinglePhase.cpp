@@ -1,0 +1,362 @@
+// Single-phase solvers and the finite-difference partial derivatives.
+#include "CRefrigerant.h"
+
+#include <cmath>
+#include <functional>
+
+using kiv::Div;
+using kiv::Sign;
+using std::fabs;
+
+namespace {
+
+constexpr double DerivStepT = 0.05;   // K, forward step of the temperature derivatives
+constexpr double DerivStepRelV = 0.001; // relative forward step of the volume derivatives
+
+bool IsError(double x) { return x == ErrorValue; }
+
+// Damping of the one-variable solvers: f for the first five passes, then full steps.
+double EarlyDamping(int i, double f) { return i < 5 ? f : 1.0; }
+
+// One pass of the volume Newton iteration of VTP / VLiqTP. eps and delta are relative steps;
+// Vs scales the step test. Returns true with V unchanged when converged.
+bool VolumeNewtonPass(const TRefrigerant& m, double T, double P, double& V, double f, double eps,
+                      double delta, double Vs)
+{
+    const double F = m.PTV(T, V, 1) - P;
+    const double D = (m.PTV(T, V * (1 + eps), 1) - P - F) / eps / V;
+    if (fabs(D) < 1e-6) {
+        if (fabs(Div(F, P)) < 1e-4) return true;
+        V = V * (1 + Sign(D) * delta);
+        return false;
+    }
+    const double Vn = V - f * F / D;
+    if (fabs(Div(Vn - V, Vs)) < 1e-4 && fabs(Div(F, P)) < 1e-4) return true;
+    V = Vn;
+    return false;
+}
+
+// Newton on T alone for TSV / THV: value(T) = target.
+double TemperatureNewton(const std::function<double(double)>& value, double target, double TStart,
+                         int maxIter)
+{
+    double T = TStart, step = 0.1;
+    int i = 0;
+    while (fabs(step) > 0.01 && i <= maxIter) {
+        const double F = target - value(T);
+        const double D = ((target - value(T + 0.001)) - F) / 0.001;
+        step = fabs(D) > 1e-8 ? -F / D : 0.02;
+        T = T + EarlyDamping(i, 0.1) * step;
+        ++i;
+    }
+    return i > maxIter ? ErrorValue : T;
+}
+
+// The quantities a two-variable Newton iteration in (T, V) can match.
+enum class TQuantity { Entropy, Enthalpy, Pressure };
+
+struct TEquation {
+    TQuantity Q;
+    double Target;
+    double Tol;    // residual tolerance
+    bool Relative; // tolerance on |residual| / Target
+};
+
+struct TNewtonOptions {
+    double TolV;     // m3/kg
+    bool Damped;     // 0.2 for the first five passes
+    bool RangeReset; // pull T back into [TMIN, TMax] and V above 0 after a failed pass
+};
+
+double Value(const TRefrigerant& m, TQuantity q, double T, double V)
+{
+    switch (q) {
+    case TQuantity::Entropy: return m.STV(T, V, 1);
+    case TQuantity::Enthalpy: return m.HTV(T, V, 1);
+    case TQuantity::Pressure: return m.PTV(T, V, 1);
+    }
+    return ErrorValue;
+}
+
+double DerivT(const TRefrigerant& m, TQuantity q, double T, double V)
+{
+    switch (q) {
+    case TQuantity::Entropy: return m.DSDT(T, V);
+    case TQuantity::Enthalpy: return m.DHDT(T, V);
+    case TQuantity::Pressure: return m.DPDT(T, V);
+    }
+    return ErrorValue;
+}
+
+double DerivV(const TRefrigerant& m, TQuantity q, double T, double V)
+{
+    switch (q) {
+    case TQuantity::Entropy: return m.DSDV(T, V);
+    case TQuantity::Enthalpy: return m.DHDV(T, V);
+    case TQuantity::Pressure: return m.DPDV(T, V);
+    }
+    return ErrorValue;
+}
+
+bool ResidualSmall(const TEquation& e, double residual)
+{
+    return e.Relative ? fabs(residual) / e.Target < e.Tol : fabs(residual) < e.Tol;
+}
+
+// Two-variable Newton in (T, V) for two equations; writes ErrorValue to both on failure.
+void SolveTV(const TRefrigerant& m, const TEquation& e1, const TEquation& e2, double& T, double& V,
+             const TNewtonOptions& opt)
+{
+    for (int i = 0; i <= m.MaxIter(); ++i) {
+        const double a = DerivT(m, e1.Q, T, V), b = DerivV(m, e1.Q, T, V);
+        const double c = DerivT(m, e2.Q, T, V), d = DerivV(m, e2.Q, T, V);
+        const double r1 = Value(m, e1.Q, T, V) - e1.Target;
+        const double r2 = Value(m, e2.Q, T, V) - e2.Target;
+        const double det = a * d - b * c;
+        const double f = opt.Damped ? EarlyDamping(i, 0.2) : 1.0;
+        const double Tn = T - f * Div(r1 * d - r2 * b, det);
+        const double Vn = V - f * Div(r2 * a - r1 * c, det);
+        const bool converged = fabs(Tn - T) < 0.01 && fabs(Vn - V) < opt.TolV &&
+                               ResidualSmall(e1, r1) && ResidualSmall(e2, r2);
+        T = Tn;
+        V = Vn;
+        if (converged) return;
+        if (opt.RangeReset) {
+            if (T < m.TMIN() || T > m.TMax()) T = (m.TMIN() + m.TMax()) / 2;
+            if (V < 0) V = 0.5 * m.VCK();
+        }
+    }
+    T = ErrorValue;
+    V = ErrorValue;
+}
+
+} // namespace
+
+// --- Partial derivatives -------------------------------------------------------------------
+
+double TRefrigerant::DPDT(double T, double V) const
+{
+    return (PTV(T + DerivStepT, V, 1) - PTV(T, V, 1)) / DerivStepT;
+}
+
+double TRefrigerant::DSDT(double T, double V) const
+{
+    return (STV(T + DerivStepT, V, 1) - STV(T, V, 1)) / DerivStepT;
+}
+
+double TRefrigerant::DHDT(double T, double V) const
+{
+    return (HTV(T + DerivStepT, V, 1) - HTV(T, V, 1)) / DerivStepT;
+}
+
+double TRefrigerant::DPDV(double T, double V) const
+{
+    const double dV = DerivStepRelV * V;
+    return Div(PTV(T, V + dV, 1) - PTV(T, V, 1), dV);
+}
+
+double TRefrigerant::DSDV(double T, double V) const
+{
+    const double dV = DerivStepRelV * V;
+    return Div(STV(T, V + dV, 1) - STV(T, V, 1), dV);
+}
+
+double TRefrigerant::DHDV(double T, double V) const
+{
+    const double dV = DerivStepRelV * V;
+    return Div(HTV(T, V + dV, 1) - HTV(T, V, 1), dV);
+}
+
+// --- Volume from T and P -------------------------------------------------------------------
+
+double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const
+{
+    if (xLiqGas == 0) return VLiqTP(T, P, VGuess);
+    const double eps = 0.001 * FVCK;
+    const double delta = 0.0005 * FVCK;
+    double f = 0.2;
+    int n = 10;
+    double V = VGuess > 0 ? VGuess : Div(RGasConstant() * T, P);
+    if (P > 1.05 * FPCK && T < 1.1 * FTCK) { // dense supercritical: start near the critical volume
+        f = 0.1;
+        n = 20;
+        V = 0.5 * FVCK;
+    }
+    const double Vs = V;
+    for (int i = 0; i <= FMaxIter; ++i) {
+        if (i > n) f = 1.0;
+        if (VolumeNewtonPass(*this, T, P, V, f, eps, delta, Vs)) return V;
+        if (V < 0.1 * FVCK) V = 0.2 * FVCK;
+    }
+    return ErrorValue;
+}
+
+double TRefrigerant::VLiqTP(double T, double P, double VGuess) const
+{
+    if (!FSupportLiq && T > FTCK) return ErrorValue;
+    const double V0 = T <= FTCK ? VBubT(T) : FVCK;
+    double V = V0;
+    const double Vr = VGuess > 0 ? VGuess : V0; // the guess only scales the tests
+    const double eps = 0.001 * V0;
+    const double delta = 0.0001 * V0;
+    double f = 0.2;
+    for (int i = 0; i <= FMaxIter; ++i) {
+        if (i > 10) f = 1.0;
+        if (VolumeNewtonPass(*this, T, P, V, f, eps, delta, Vr)) return V;
+        if (V < 0.1 * Vr) V = 0.2 * Vr;
+    }
+    return ErrorValue;
+}
+
+// A failed volume must not pass as a state: h or s at V = ErrorValue would look like an ideal gas.
+double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const
+{
+    const double V = VTP(T, P, xLiqGas, VGuess);
+    return IsError(V) ? ErrorValue : HTV(T, V, 1);
+}
+
+double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const
+{
+    const double V = VTP(T, P, xLiqGas, VGuess);
+    return IsError(V) ? ErrorValue : STV(T, V, 1);
+}
+
+// --- Temperature or volume at fixed V or T -------------------------------------------------
+
+double TRefrigerant::TVP(double V, double P, Byte xLiqGas, double TGuess) const
+{
+    double T = 0.0;
+    if (TGuess > 0)
+        T = TGuess;
+    else if (xLiqGas == 0)
+        T = TBubV(V, -1.0);
+    else
+        T = V < 1.5 * FVCK ? FTCK : Div(P * V, RGasConstant());
+    for (int i = 0; i <= FMaxIter; ++i) {
+        const double p = PTV(T, V, 1);
+        const double D = (PTV(T + 0.1, V, 1) - p) / 0.1;
+        const double Tn = fabs(D) < 1e-6 ? T + Sign(D) * 0.1 : T - (p - P) / D;
+        if (fabs(Div(p - P, P)) < 1e-4 && fabs(Tn - T) < 0.1) return Tn;
+        T = Tn;
+    }
+    return ErrorValue;
+}
+
+// The loop test uses the residual of the previous pass, so the result includes one step after
+// the last residual evaluated.
+double TRefrigerant::VTS(double T, double S, Byte xLiqGas, double VGuess) const
+{
+    const double dV = 0.001 * FVCK;
+    const double tau = 0.001 * FVCK;
+    double V = 0.0;
+    if (VGuess > 0)
+        V = VGuess;
+    else if (xLiqGas == 0)
+        V = VBubT(T);
+    else
+        V = T < 0.95 * FTCK ? VDewT(T, -1.0) : FVCK;
+    double step = 10 * tau;
+    double F = S - STV(T, V, 1);
+    int i = 0;
+    while (fabs(step) > tau && fabs(F) > 0.1 && i <= FMaxIter) {
+        F = S - STV(T, V, 1);
+        const double D = ((S - STV(T, V + dV, 1)) - F) / dV;
+        step = fabs(D) > 1e-8 ? -F / D : 5 * tau;
+        V = V + EarlyDamping(i, 0.1) * step;
+        ++i;
+    }
+    return i > FMaxIter ? ErrorValue : V;
+}
+
+double TRefrigerant::TSV(double S, double V, Byte /*xLiqGas*/, double TGuess) const
+{
+    return TemperatureNewton([&](double T) { return STV(T, V, 1); }, S,
+                             TGuess > 0 ? TGuess : 0.95 * FTCK, FMaxIter);
+}
+
+double TRefrigerant::THV(double H, double V, Byte /*xLiqGas*/, double TGuess) const
+{
+    return TemperatureNewton([&](double T) { return HTV(T, V, 1); }, H,
+                             TGuess > 0 ? TGuess : 0.95 * FTCK, FMaxIter);
+}
+
+// The result is one Newton step beyond the last residual evaluated.
+double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const
+{
+    double P = PGuess > 0 ? PGuess : 0.9 * FPCK;
+    double F = HTP(T, P, xLiqGas, -1.0) - H;
+    int i = 0;
+    while (fabs(F) > 0.1 && i < FMaxIter) {
+        F = HTP(T, P, xLiqGas, -1.0) - H;
+        const double D = (HTP(T, P + 0.1, xLiqGas, -1.0) - H - F) / 0.1;
+        P = P - Div(F, D);
+        ++i;
+    }
+    return i >= FMaxIter ? ErrorValue : P;
+}
+
+// --- States of two given properties ---------------------------------------------------------
+
+void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
+                        double VGuess) const
+{
+    const double R = RGasConstant();
+    T = TGuess > 0 ? TGuess : FTCK;
+    if (VGuess > 0)
+        V = VGuess;
+    else if (P < FPCK && xLiqGas == 0)
+        V = VBubP(P, -1.0);
+    else
+        V = Div(R * T, P);
+    const double tolV = Div(FTCK * (1e-4 * R), P);
+    SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T, V,
+            {tolV, true, false});
+}
+
+void TRefrigerant::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
+                        double VGuess) const
+{
+    const double R = RGasConstant();
+    T = TGuess > 0 ? TGuess : FTCK;
+    if (VGuess > 0)
+        V = VGuess;
+    else if (P < FPCK && xLiqGas == 0)
+        V = VBubP(P, -1.0);
+    else
+        V = Div(R * T, P);
+    const double tolV = Div(FTCK * (1e-4 * R), P);
+    SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
+            V, {tolV, false, true});
+}
+
+void TRefrigerant::TVHS(double H, double S, double& T, double& V, Byte xLiqGas, double TGuess,
+                        double VGuess) const
+{
+    const double R = RGasConstant();
+    T = TGuess > 0 ? TGuess : FTCK;
+    const double Pm = (FPCK + PMin()) / 2;
+    if (VGuess > 0)
+        V = VGuess;
+    else if (xLiqGas == 0)
+        V = VBubP(Pm, -1.0);
+    else
+        V = Div(R * T, Pm);
+    const double tolV = Div(FTCK * (1e-4 * R), Pm);
+    SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Entropy, S, 1.0, false}, T,
+            V, {tolV, false, true});
+}
+
+void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGuess,
+                           double VGuess) const
+{
+    try {
+        T = TGuess > 0 ? TGuess : FTCK - 2;
+        V = VGuess > 0 ? VGuess : VBubT(T);
+        const double tolV = 1e-4 * V;
+        SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true},
+                T, V, {tolV, true, false});
+    } catch (...) {
+        T = ErrorValue;
+        V = ErrorValue;
+    }
+}
