@@ -14,7 +14,7 @@ bool IsError(double x) { return x == ErrorValue; }
 double MixtureOf(double X, double dew, double bub)
 {
     if (IsError(dew) || IsError(bub)) return ErrorValue;
-    return X * dew + (1 - X) * bub;
+    return kiv::Finite(X * dew + (1 - X) * bub);
 }
 
 } // namespace
