@@ -1,0 +1,81 @@
+#include "CalcOneStage.h"
+
+#include "CycleSteps.h"
+#include "OptimalHighPressure.h"
+
+using namespace steps;
+
+void CalcOneStage(TOneStagePage& page, const TRefrigerant& r)
+{
+    const double Te = page.FTe;
+    const double Pg = page.FPg;
+    const double Tgo = page.FTgO;
+    const double e = page.FEo;
+    const double eps = page.FepsT;
+    auto& T = page.T;
+    auto& P = page.P;
+    auto& V = page.V;
+    auto& H = page.H;
+    auto& S = page.S;
+
+    page.FLiqWarn = false;
+    P[1] = r.PDewT(Te);
+    P[2] = P[3] = P[4] = Pg;
+    P[5] = P[6] = P[1];
+    T[3] = Tgo;
+    const TSatEnthalpies evap = SaturationEnthalpies(r, Te);
+
+    const TTemperatureEnthalpy outlet = EvaporatorOutlet(r, Te, P[1], e, evap);
+    T[6] = outlet.T;
+    H[6] = outlet.H;
+    const double hmax = r.HTP(Tgo, P[1], VapourBranch, NoGuess);
+
+    // Suction side of the internal heat exchanger, effectiveness against the gas cooler outlet.
+    H[1] = (1.0 - eps) * H[6] + eps * hmax;
+    const TCompressorInlet inlet = CompressorInletTV(r, H[1], P[1], {evap.hv, evap.hl, Te});
+    T[1] = inlet.T;
+    V[1] = inlet.V;
+
+    H[3] = GasCoolerOutletEnthalpy(r, Tgo, Pg);
+    // High-pressure side by the energy balance with equal flows; isenthalpic valve.
+    H[4] = H[3] - H[1] + H[6];
+    H[5] = H[4];
+    T[5] = Te;
+    r.TVHP(H[4], P[4], T[4], V[4], VapourBranch, NoGuess, NoGuess);
+
+    S[1] = CompressorInletS(r, P[1], inlet);
+    if (inlet.Wet) page.FLiqWarn = true;
+
+    const TCompressorOutlet out = Compressor(r, H[1], S[1], Pg, page.FEtaIs, page.FfQ);
+    page.h2w = out.h2w;
+    H[2] = out.H;
+    T[2] = out.T;
+    V[2] = out.V;
+    const TCops cop = CoefficientsOfPerformance(H[6] - H[5], H[2], H[3], page.h2w - H[1]);
+    page.FCOPc = cop.Cooling;
+    page.FCOPh = cop.Heating;
+    S[2] = r.STV(T[2], V[2], VapourBranch);
+
+    const TVolumeEntropy gasCooler = GasCoolerOutletState(r, H[3], P[3], T[3]);
+    V[3] = gasCooler.V;
+    S[3] = gasCooler.S;
+    S[4] = r.STV(T[4], V[4], VapourBranch);
+
+    page.X5 = evap.Quality(H[5]);
+    const TVolumeEntropy inlet5 = TwoPhaseState(r, P[5], page.X5);
+    V[5] = inlet5.V;
+    S[5] = inlet5.S;
+
+    // Point 6 is decided by its enthalpy, not by the sign of the setting.
+    const TVolumeEntropy outlet6 = H[6] >= evap.hv ? VapourState(r, T[6], P[6])
+                                                   : TwoPhaseState(r, P[6], evap.Quality(H[6]));
+    V[6] = outlet6.V;
+    S[6] = outlet6.S;
+}
+
+void CalcOneStage(TOneStagePage& page, TOneStageControls& controls, const TRefrigerant& r,
+                  const TTranslate& tr)
+{
+    if (controls.CBControlled) OptimalPressureStep(page.FPg, controls, tr);
+    CalcOneStage(page, r);
+}

@@ -1,0 +1,104 @@
+#include "CycleCaptions.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr double ZeroCelsius = 273.15; // K
+constexpr const char* Celsius = "\u00b0C";
+
+class TCaptionFormat {
+public:
+    explicit TCaptionFormat(std::string_view decimalSeparator) : FSeparator(decimalSeparator) {}
+
+    std::string Temperature(double T) const { return FormatFixed(T - ZeroCelsius, 1, FSeparator); }
+    std::string Pressure(double P) const { return FormatFixed(P / 100000.0, 0, FSeparator); }
+    std::string Energy(double h) const { return FormatFixed(h / 1000.0, 2, FSeparator); }
+    std::string Fraction(double x) const { return FormatFixed(x, 2, FSeparator); }
+
+    /// "t°C,p bar": no blank after the comma.
+    std::string TemperaturePressure(double T, double P) const
+    {
+        return Temperature(T) + Celsius + "," + Pressure(P) + " bar";
+    }
+    std::string TemperatureOnly(double T) const { return Temperature(T) + Celsius; }
+
+private:
+    std::string_view FSeparator;
+};
+
+void SetEnergies(TPageCaptions& c, const TCaptionFormat& f, double Qe, double h2, double h3,
+                 double W)
+{
+    c.Qe = f.Energy(Qe);
+    c.Qc = f.Energy(h2 - h3);
+    c.W = f.Energy(W);
+}
+
+} // namespace
+
+std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text(buffer);
+    if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
+    const auto point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix)
+{
+    return translatedTitle + ": " + std::to_string(value) + std::string(suffix);
+}
+
+TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decimalSeparator)
+{
+    const TCaptionFormat f(decimalSeparator);
+    const auto& T = page.T;
+    const auto& P = page.P;
+    const auto& H = page.H;
+    TPageCaptions c;
+    // Only the slot-1 caption has a blank before the degree sign; slot 4 has two lines.
+    c.Point[1] = f.Temperature(T[1]) + " " + Celsius + "," + f.Pressure(P[1]) + " bar";
+    for (int slot : {2, 3, 5, 6}) c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
+    c.Point[4] = f.TemperatureOnly(T[4]) + "\n\r" + f.Pressure(P[4]) + " bar";
+    SetEnergies(c, f, H[6] - H[5], H[2], H[3], page.h2w - H[1]);
+    return c;
+}
+
+TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view decimalSeparator)
+{
+    const TCaptionFormat f(decimalSeparator);
+    const auto& T = page.FT;
+    const auto& P = page.FP;
+    const auto& H = page.FH;
+    TPageCaptions c;
+    c.Point[1] = f.Temperature(T[1]) + " " + Celsius;
+    c.Point[4] = f.TemperatureOnly(T[4]);
+    for (int slot : {2, 3, 5, 6, 8}) c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
+    c.Point[11] = f.TemperatureOnly(T[11]);
+    c.Point[12] = f.TemperatureOnly(T[12]);
+    SetEnergies(c, f, (1.0 - page.X5) * (H[8] - H[7]), H[2], H[3], page.h2wGasBypass - H[1]);
+    c.MassFlowFraction = f.Fraction(1.0 - page.X5);
+    return c;
+}
+
+TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimalSeparator)
+{
+    const TCaptionFormat f(decimalSeparator);
+    const auto& T = page.ET;
+    const auto& P = page.EP;
+    const auto& H = page.EH;
+    TPageCaptions c;
+    c.Point[1] = f.TemperatureOnly(T[1]);
+    c.Point[4] = f.TemperatureOnly(T[4]);
+    for (int slot : {2, 3, 5, 6, 8}) c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
+    // Slots 10 and 11 hold the same state.
+    c.Point[10] = f.TemperatureOnly(T[11]) + "," + f.Pressure(P[10]) + " bar";
+    SetEnergies(c, f, (H[8] - H[7]) * page.FmEjector, H[2], H[3], page.h2wEjector - H[1]);
+    c.MassFlowFraction = f.Fraction(page.FmEjector);
+    c.PressureLift = FormatFixed((P[5] - P[8]) / 100000.0, 1, decimalSeparator) + " bar";
+    return c;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// Parameter sets, state points and results of the three pages. The slider handlers write the
+// parameters, the computations read them and overwrite every state and result.
+//
+// State arrays hold SI units after a computation (K, Pa, m3/kg, J/kg, J/(kg K)); the paint
+// handler converts P to bar and H to kJ/kg in place before drawing (ConvertToDrawingUnits).
+// The evaporator outlet setting e: e >= 0 is a superheat of e kelvin, e < 0 a two-phase outlet
+// of quality (e + 100) / 100.
+#include "IsothermCurve.h"
+#include "Slots.h"
+
+/// Page 1: one stage with internal heat exchanger.
+struct TOneStagePage {
+    double FTe = 273.15;  ///< K, evaporation temperature
+    double FPg = 9.0e6;   ///< Pa, high pressure
+    double FEtaIs = 0.67; ///< isentropic efficiency of the compressor
+    double FfQ = 15;      ///< %, share of the compressor work lost as heat
+    double FTgO = 298.15; ///< K, gas cooler outlet temperature
+    double FEo = 0;       ///< evaporator outlet setting
+    double FepsT = 0.3;   ///< effectiveness of the internal heat exchanger
+
+    TSlotArray<6> T, P, V, H, S;
+    double h2w = 0; ///< J/kg, compressor outlet before the heat loss (never converted)
+    double FCOPc = 0;
+    double FCOPh = 0;
+    bool FLiqWarn = false; ///< compressor inlet is wet
+    double X5 = 0;         ///< quality at the evaporator inlet
+    TIsothermArray<6> Isotherm;
+};
+
+/// Page 2: one stage with receiver at intermediate pressure and flash-gas bypass.
+/// Slot 9 repeats slot 8; slots 10, 11, 12 carry scheme numbers 9, 10, 11.
+struct TGasBypassPage {
+    double FTeGasBypass = 273.15;
+    double FPgGasBypass = 9.0e6;
+    double FEtaIsGasBypass = 0.67;
+    double FfQGasBypass = 15;
+    double FTgOGasBypass = 298.15;
+    double FEoGasBypass = 0;
+    double FepsTGasBypass = 0.3;
+    double FTimGasBypass = 283.15; ///< K, receiver temperature
+
+    TSlotArray<12> FT, FP, FV, FH, FS;
+    double h2wGasBypass = 0;
+    double FCOPGasBypassC = 0;
+    double FCOPGasBypassH = 0;
+    bool FLiqWarnGasBypass = false;
+    double X5 = 0; ///< receiver inlet quality = flash gas per kg of compressor flow
+    TIsothermArray<12> FIsotherm;
+};
+
+/// Page 3: one stage with two-phase ejector and separator.
+/// Slot 9 repeats slot 8; slots 11 and 12 repeat slot 10 (scheme number 9).
+struct TEjectorPage {
+    double FTeEjector = 273.15;
+    double FPgEjector = 9.0e6;
+    double FEtaIsEjector = 0.67;
+    double FfQEjector = 15;
+    double FTgOEjector = 298.15;
+    double FEoEjector = 0;
+    double FepsTEjector = 0.3;
+    double FEpsEjector = 0.3;    ///< ejector efficiency
+    double FTimEjector = 278.15; ///< K, separator temperature: a result of every computation
+
+    TSlotArray<12> ET, EP, EV, EH, ES;
+    double h2wEjector = 0;
+    double FCOPEjectorC = 0;
+    double FCOPEjectorH = 0;
+    bool FLiqWarnEjector = false;
+    double X5 = 0;       ///< ejector outlet quality, 1 / (1 + m)
+    double P_interm = 0; ///< Pa, separator pressure; kept for the next limit check
+    double FmEjector = 0; ///< kg of suction (evaporator) flow per kg of motive flow
+    int FPasses = 0;      ///< passes of the separator-pressure iteration (at most 26)
+    double FPressureChange = 0; ///< relative change of P_interm in the last pass
+    double FEnergyResidual = 0; ///< J/kg, energy balance of the result; zero when consistent
+    TIsothermArray<12> EIsotherm;
+};
