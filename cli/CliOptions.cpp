@@ -1,0 +1,228 @@
+#include "CliOptions.h"
+
+#include "CliText.h"
+
+#include <algorithm>
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view UnitsOption = "--units";
+constexpr std::string_view RefOption = "--ref";
+constexpr std::string_view ReferenceChoices = "default, ASHRAE, IIR, NBP, SATLIQ:T:H:S, TP:T:P:H:S";
+
+template <class TUnit>
+void SetUnit(void (TRefrigerantWrapper::*Setter)(TUnit), TRefrigerantWrapper& w, int Ordinal) {
+    (w.*Setter)(static_cast<TUnit>(Ordinal));
+}
+
+std::vector<std::string> Split(std::string_view Text, char Separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = Text.find(Separator, start);
+        parts.emplace_back(Text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::string SymbolList(const TUnitQuantity& q) {
+    return Join(std::vector<std::string>(q.Symbols.begin(), q.Symbols.end()), ", ");
+}
+
+std::string KeyList() {
+    std::vector<std::string> keys;
+    for (const TUnitQuantity& q : UnitQuantities())
+        keys.emplace_back(q.Key);
+    return Join(keys, ", ");
+}
+
+bool ParseUnitItem(const std::string& Item, TPropertyOptions& Options, std::string& Error) {
+    const std::size_t eq = Item.find('=');
+    if (eq == std::string::npos) {
+        Error = "malformed --units item '" + Item + "'; expected QUANTITY=UNIT as in T=C,P=bar";
+        return false;
+    }
+    const std::string key = Item.substr(0, eq);
+    const std::string symbol = Item.substr(eq + 1);
+    const auto& quantities = UnitQuantities();
+    const auto q = std::find_if(quantities.begin(), quantities.end(),
+                                [&](const TUnitQuantity& u) { return SameText(u.Key, key); });
+    if (q == quantities.end()) {
+        Error = "unknown quantity '" + key + "' in --units; valid quantities: " + KeyList();
+        return false;
+    }
+    const auto s = std::find_if(q->Symbols.begin(), q->Symbols.end(),
+                                [&](std::string_view u) { return SameText(u, symbol); });
+    if (s == q->Symbols.end()) {
+        Error = "unknown unit '" + symbol + "' for " + std::string(q->Key) +
+                " in --units; valid units: " + SymbolList(*q);
+        return false;
+    }
+    Options.Units.emplace_back(&*q, static_cast<int>(s - q->Symbols.begin()));
+    return true;
+}
+
+// Fields 1.. of Parts as numbers, in the order of Values.
+bool ParseReferenceValues(const std::vector<std::string>& Parts,
+                          std::initializer_list<double*> Values, std::string& Error) {
+    std::size_t i = 1;
+    for (double* value : Values) {
+        if (!ParseNumber(Parts[i], *value)) {
+            Error = "value '" + Parts[i] + "' of --ref " + Parts[0] + " is not a number";
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+bool OptionValue(const std::vector<std::string>& Args, std::size_t& Index, std::string_view Option,
+                 std::string& Value, std::string& Error) {
+    const std::string& word = Args[Index];
+    if (word.size() > Option.size()) { // --units=...
+        Value = word.substr(Option.size() + 1);
+        ++Index;
+        return true;
+    }
+    if (Index + 1 >= Args.size()) {
+        Error = "option " + std::string(Option) + " needs a value" +
+                (Option == UnitsOption ? ", e.g. --units T=C,P=bar"
+                                       : std::string("; valid: ") + std::string(ReferenceChoices));
+        return false;
+    }
+    Value = Args[Index + 1];
+    Index += 2;
+    return true;
+}
+
+bool IsOption(std::string_view Word, std::string_view Option) {
+    return Word == Option ||
+           (Word.size() > Option.size() && Word.substr(0, Option.size()) == Option &&
+            Word[Option.size()] == '=');
+}
+
+} // namespace
+
+const std::vector<TUnitQuantity>& UnitQuantities() {
+    using W = TRefrigerantWrapper;
+    static const std::vector<TUnitQuantity> quantities{
+        {"T",
+         "temperature",
+         {"K", "C", "F", "R"},
+         [](W& w, int u) { SetUnit(&W::SetTemperatureUnit, w, u); }},
+        {"P",
+         "pressure",
+         {"Pa", "kPa", "bar", "psia"},
+         [](W& w, int u) { SetUnit(&W::SetPressureUnit, w, u); }},
+        {"V",
+         "specific volume",
+         {"m3/kg", "L/kg", "ft3/lb"},
+         [](W& w, int u) { SetUnit(&W::SetVolumeUnit, w, u); }},
+        {"H",
+         "enthalpy",
+         {"J/kg", "kJ/kg", "Btu/lb"},
+         [](W& w, int u) { SetUnit(&W::SetEnthalpyUnit, w, u); }},
+        {"S",
+         "entropy",
+         {"J/kgK", "kJ/kgK", "Btu/lbR"},
+         [](W& w, int u) { SetUnit(&W::SetEntropyUnit, w, u); }},
+        {"CP",
+         "specific heat",
+         {"J/kgK", "kJ/kgK", "Btu/lbR"},
+         [](W& w, int u) { SetUnit(&W::SetSpecificHeatUnit, w, u); }},
+        {"MU",
+         "viscosity",
+         {"Pas", "cP", "lb/fts", "lb/fth"},
+         [](W& w, int u) { SetUnit(&W::SetViscosityUnit, w, u); }},
+        {"K",
+         "thermal conductivity",
+         {"W/mK", "BtuhftR"},
+         [](W& w, int u) { SetUnit(&W::SetConductivityUnit, w, u); }},
+        {"W",
+         "speed of sound",
+         {"m/s", "ft/s"},
+         [](W& w, int u) { SetUnit(&W::SetVelocityUnit, w, u); }},
+    };
+    return quantities;
+}
+
+bool ParseUnits(std::string_view Text, TPropertyOptions& Options, std::string& Error) {
+    for (const std::string& item : Split(Text, ','))
+        if (!ParseUnitItem(item, Options, Error)) return false;
+    return true;
+}
+
+bool ParseReference(std::string_view Text, TPropertyOptions& Options, std::string& Error) {
+    const std::vector<std::string> parts = Split(Text, ':');
+    THSReferenceInfo info;
+    const std::string& kind = parts[0];
+    bool ok = true;
+    std::size_t fields = 1;
+    if (SameText(kind, "default")) {
+        info.HSReference = hsDefault;
+    } else if (SameText(kind, "ASHRAE")) {
+        info.HSReference = hsASHRAE;
+    } else if (SameText(kind, "IIR")) {
+        info.HSReference = hsIIR;
+    } else if (SameText(kind, "NBP")) {
+        info.HSReference = hsNBP;
+    } else if (SameText(kind, "SATLIQ")) {
+        info.HSReference = hsSatLiq;
+        fields = 4;
+    } else if (SameText(kind, "TP")) {
+        info.HSReference = hsTP;
+        fields = 5;
+    } else {
+        Error = "unknown reference '" + std::string(Text) +
+                "' for --ref; valid: " + std::string(ReferenceChoices);
+        return false;
+    }
+    if (parts.size() != fields) {
+        Error = "--ref " + kind + " takes " + std::to_string(fields - 1) + " values, got " +
+                std::to_string(parts.size() - 1) + "; valid: " + std::string(ReferenceChoices);
+        return false;
+    }
+    if (info.HSReference == hsSatLiq)
+        ok = ParseReferenceValues(parts, {&info.T, &info.H, &info.S}, Error);
+    if (info.HSReference == hsTP)
+        ok = ParseReferenceValues(parts, {&info.T, &info.P, &info.H, &info.S}, Error);
+    if (ok) Options.Reference = info;
+    return ok;
+}
+
+bool IsPropertyOption(std::string_view Word) {
+    return IsOption(Word, UnitsOption) || IsOption(Word, RefOption);
+}
+
+bool ParsePropertyOptions(const std::vector<std::string>& Args, std::size_t& Index,
+                          TPropertyOptions& Options, std::string& Error) {
+    while (Index < Args.size() && Args[Index].starts_with("--")) {
+        const std::string& word = Args[Index];
+        std::string value;
+        if (IsOption(word, UnitsOption)) {
+            if (!OptionValue(Args, Index, UnitsOption, value, Error)) return false;
+            if (!ParseUnits(value, Options, Error)) return false;
+        } else if (IsOption(word, RefOption)) {
+            if (!OptionValue(Args, Index, RefOption, value, Error)) return false;
+            if (!ParseReference(value, Options, Error)) return false;
+        } else {
+            Error = "unknown option '" + word + "'; valid options: --units, --ref";
+            return false;
+        }
+    }
+    return true;
+}
+
+void ApplyUnits(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper) {
+    for (const auto& [quantity, ordinal] : Options.Units)
+        quantity->Apply(Wrapper, ordinal);
+}
+
+void ApplyReference(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper) {
+    if (Options.Reference) Wrapper.SetHSReferenceInfo(*Options.Reference);
+}
+
+} // namespace cli

@@ -1,0 +1,47 @@
+#pragma once
+// The options of the property commands: --units (the wrapper's unit system) and --ref (the
+// enthalpy/entropy reference state).
+#include "CRefrigWrapper.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+/// A quantity of --units with its unit symbols, element i for the unit of ordinal i.
+struct TUnitQuantity {
+    std::string_view Key;
+    std::string_view Title;
+    std::vector<std::string_view> Symbols;
+    void (*Apply)(TRefrigerantWrapper& Wrapper, int Ordinal);
+};
+
+/// The nine quantities in the wrapper's order: T, P, V, H, S, CP, MU, K, W.
+const std::vector<TUnitQuantity>& UnitQuantities();
+
+struct TPropertyOptions {
+    std::vector<std::pair<const TUnitQuantity*, int>> Units; ///< in the order given
+    std::optional<THSReferenceInfo> Reference;               ///< in the units given
+};
+
+/// "T=C,P=bar": quantity keys and unit symbols regardless of case.
+bool ParseUnits(std::string_view Text, TPropertyOptions& Options, std::string& Error);
+
+/// default | ASHRAE | IIR | NBP | SATLIQ:T:H:S | TP:T:P:H:S, keywords regardless of case.
+bool ParseReference(std::string_view Text, TPropertyOptions& Options, std::string& Error);
+
+/// Reads the --units and --ref options (with the value as the next word or after '=') that
+/// stand at Args[Index...], and leaves Index at the first other word.
+bool ParsePropertyOptions(const std::vector<std::string>& Args, std::size_t& Index,
+                          TPropertyOptions& Options, std::string& Error);
+
+/// Units first, so that the reference values are read in them; the reference needs a fluid.
+void ApplyUnits(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper);
+void ApplyReference(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper);
+
+/// True for the words ParsePropertyOptions reads ("--units", "--ref=IIR", ...).
+bool IsPropertyOption(std::string_view Word);
+
+} // namespace cli

@@ -1,0 +1,83 @@
+#include "CliText.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cli {
+
+int BadInput(std::ostream& Err, std::string_view Message) {
+    Err << "frostline-cli: " << Message << '\n';
+    return ExitBadInput;
+}
+
+int Failed(std::ostream& Err, std::string_view Message) {
+    Err << "frostline-cli: " << Message << '\n';
+    return ExitFailed;
+}
+
+std::string FormatNumber(double Value) {
+    std::array<char, 64> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.16e", Value);
+    return buffer.data();
+}
+
+bool ParseNumber(std::string_view Text, double& Value) {
+    if (Text.empty() || std::isspace(static_cast<unsigned char>(Text.front()))) return false;
+    const std::string text(Text);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size()) return false;
+    // Out-of-range input such as 1e400 stays a number (inf or 0) for the wrapper to answer.
+    Value = value;
+    return true;
+}
+
+bool ParseCount(std::string_view Text, int& Value) {
+    constexpr std::size_t MaxDigits = 9;
+    if (Text.empty() || Text.size() > MaxDigits) return false;
+    int value = 0;
+    for (char c : Text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    Value = value;
+    return true;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::string Join(const std::vector<std::string>& Items, std::string_view Separator) {
+    std::string text;
+    for (std::size_t i = 0; i < Items.size(); ++i) {
+        if (i > 0) text += Separator;
+        text += Items[i];
+    }
+    return text;
+}
+
+std::string CategoryText(TCategorySet Set) {
+    static constexpr std::array<std::pair<TCategories, std::string_view>, 7> Names{{
+        {Pure, "Pure"},
+        {Synthetic, "Synthetic"},
+        {Mixture, "Mixture"},
+        {Natural, "Natural"},
+        {Azeotropic, "Azeotropic"},
+        {Zeotropic, "Zeotropic"},
+        {CalcAsAzeotropic, "CalcAsAzeotropic"},
+    }};
+    std::vector<std::string> members;
+    for (const auto& [category, name] : Names)
+        if (Set.Contains(category)) members.emplace_back(name);
+    return Join(members, ",");
+}
+
+} // namespace cli

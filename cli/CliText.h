@@ -1,0 +1,40 @@
+#pragma once
+// Number and text forms of the command-line tool.
+#include "CRefrigerant.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitFailed = 1; ///< the input was sound but no result could be given
+inline constexpr int ExitBadInput = 2;
+
+/// One line "frostline-cli: Message" on Err; returns ExitBadInput.
+int BadInput(std::ostream& Err, std::string_view Message);
+
+/// One line "frostline-cli: Message" on Err; returns ExitFailed.
+int Failed(std::ostream& Err, std::string_view Message);
+
+/// 17 significant digits in exponent form, so that every double reads back unchanged.
+std::string FormatNumber(double Value);
+
+/// The whole of Text as a double; nan, inf and exponents are numbers, "" or "1x" are not.
+bool ParseNumber(std::string_view Text, double& Value);
+
+/// Text as a decimal integer without sign or blanks.
+bool ParseCount(std::string_view Text, int& Value);
+
+/// Equal regardless of the case of ASCII letters.
+bool SameText(std::string_view a, std::string_view b);
+
+/// Items joined by Separator.
+std::string Join(const std::vector<std::string>& Items, std::string_view Separator);
+
+/// Member names of a category set, e.g. "Pure,Natural"; empty for the empty set.
+std::string CategoryText(TCategorySet Set);
+
+} // namespace cli

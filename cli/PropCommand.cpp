@@ -1,0 +1,122 @@
+#include "PropCommand.h"
+
+#include "CliOperations.h"
+#include "CliOptions.h"
+#include "CliText.h"
+
+#include <exception>
+
+namespace cli {
+
+namespace {
+
+std::string OperationNames() {
+    std::vector<std::string> names;
+    for (const TCliOperation& op : CliOperations())
+        names.emplace_back(op.Name);
+    return Join(names, ", ");
+}
+
+std::string ArgumentNames(const TCliOperation& Op) {
+    return Join(std::vector<std::string>(Op.Args.begin(), Op.Args.end()), " ");
+}
+
+bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Words,
+                    std::vector<double>& Values, std::string& Error) {
+    if (Words.size() != Op.Args.size()) {
+        const std::string wanted =
+            Op.Args.empty() ? "no arguments"
+                            : std::to_string(Op.Args.size()) +
+                                  (Op.Args.size() == 1 ? " argument (" : " arguments (") +
+                                  ArgumentNames(Op) + ")";
+        Error = std::string(Op.Name) + " takes " + wanted + ", got " + std::to_string(Words.size());
+        return false;
+    }
+    Values.resize(Words.size());
+    for (std::size_t i = 0; i < Words.size(); ++i) {
+        if (!ParseNumber(Words[i], Values[i])) {
+            Error = "argument " + std::string(Op.Args[i]) + " of " + std::string(Op.Name) +
+                    " is not a number: '" + Words[i] + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string FluidChoices(const TRefrigerantWrapper& Wrapper) {
+    std::vector<std::string> names;
+    for (int k = 1; k <= Wrapper.NumRefrig(); ++k)
+        names.push_back(Wrapper.CatalogueRNumber(Wrapper.CatalogueSorted(k)));
+    return "R-numbers in any case (" + Join(names, ", ") + "), entry numbers 1-" +
+           std::to_string(Wrapper.NumRefrig()) + " or full names as 'frostline-cli list' shows";
+}
+
+std::string FluidsWithModel(const TRefrigerantWrapper& Wrapper) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= NativeRefrigCount; ++n)
+        if (CreateNativeRefrigerant(n)) names.push_back(Wrapper.CatalogueRNumber(n));
+    return Join(names, ", ");
+}
+
+std::string ResultLine(const TCliOperation& Op, TRefrigerantWrapper& Wrapper,
+                       const std::vector<double>& Values) {
+    if (Op.Kind == TResultKind::Text) return Op.Text(Wrapper);
+    std::vector<std::string> words;
+    for (double value : Op.Numbers(Wrapper, Values))
+        words.push_back(Op.Kind == TResultKind::Integer
+                            ? std::to_string(static_cast<long long>(value))
+                            : FormatNumber(value));
+    return Join(words, " ");
+}
+
+} // namespace
+
+bool SelectFluid(TRefrigerantWrapper& Wrapper, const std::string& Fluid) {
+    int n = 0;
+    if (ParseCount(Fluid, n)) {
+        Wrapper.SetInternalNumber(n);
+        return !Wrapper.Error();
+    }
+    Wrapper.SetRNumber(Fluid);
+    if (!Wrapper.Error()) return true;
+    Wrapper.SetFullName(Fluid);
+    return !Wrapper.Error();
+}
+
+int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    std::size_t i = 0;
+    TPropertyOptions options;
+    std::string error;
+    if (!ParsePropertyOptions(Args, i, options, error)) return BadInput(Err, error);
+    if (Args.size() < i + 2)
+        return BadInput(Err, "prop needs FLUID and NAME: frostline-cli prop FLUID NAME [ARG...]; "
+                             "'frostline-cli ops' lists the names");
+    const std::string& fluid = Args[i];
+    const std::string& name = Args[i + 1];
+    const TCliOperation* op = FindCliOperation(name);
+    if (!op)
+        return BadInput(Err,
+                        "unknown operation '" + name + "'; valid operations: " + OperationNames());
+    std::vector<double> values;
+    const std::vector<std::string> words(Args.begin() + static_cast<std::ptrdiff_t>(i + 2),
+                                         Args.end());
+    if (!ParseArguments(*op, words, values, error)) return BadInput(Err, error);
+
+    TRefrigerantWrapper wrapper;
+    ApplyUnits(options, wrapper);
+    if (!SelectFluid(wrapper, fluid))
+        return BadInput(Err, "unknown fluid '" + fluid + "'; valid: " + FluidChoices(wrapper));
+    if (!wrapper.Refrigerant)
+        return Failed(Err, "fluid '" + fluid +
+                               "' has no property model yet; fluids with a model: " +
+                               FluidsWithModel(wrapper));
+    try {
+        ApplyReference(options, wrapper);
+        Out << ResultLine(*op, wrapper, values) << '\n';
+    } catch (const std::exception& e) {
+        return Failed(Err, std::string(op->Name) + " of " + fluid + " failed: " + e.what());
+    }
+    return ExitDone;
+}
+
+} // namespace cli
