@@ -17,6 +17,8 @@ constexpr std::string_view UsageHead =
     "Usage: frostline-cli [--units SPEC] [--ref REF] COMMAND [ARG...]\n";
 
 constexpr std::string_view UsageNotes = R"(
+list prints tab-separated: entry number, R-number, formula, chemical name,
+categories, sorted position ('--refprop': the external library's catalogue).
 FLUID is an R-number in any case (R744, r744), an entry number (11) or a full
 name ("R744, CO2, Carbon dioxide") as 'frostline-cli list' shows it.
 The numbers after NAME are its arguments in the order 'frostline-cli ops' shows,
@@ -89,11 +91,8 @@ int Dispatch(const std::vector<std::string>& Args, std::ostream& Out, std::ostre
 const std::vector<TCliCommand>& CliCommands() {
     // A further command is one more row here.
     static const std::vector<TCliCommand> commands{
-        {"list", "[--refprop]",
-         "the fluid catalogue, one fluid per line, tab-separated: entry number, R-number, "
-         "formula, chemical name, categories, sorted position",
-         cli::RunListCommand},
-        {"ops", "", "every operation and property: NAME ARG... -> RESULT...", cli::RunOpsCommand},
+        {"list", "[--refprop]", "the fluid catalogue, one fluid per line", cli::RunListCommand},
+        {"ops", "", "each operation and property: NAME ARG... -> RESULT...", cli::RunOpsCommand},
         {"prop", "FLUID NAME [ARG...]", "the operation or property NAME of FLUID",
          cli::RunPropCommand},
     };
@@ -107,9 +106,9 @@ std::string CliUsage() {
         const std::string synopsis = c.Synopsis.empty()
                                          ? std::string(c.Name)
                                          : std::string(c.Name) + " " + std::string(c.Synopsis);
-        text << "  " << Padded(synopsis, 24) << c.Summary << '\n';
+        text << "  " << Padded(synopsis, 25) << c.Summary << '\n';
     }
-    text << "  " << Padded("--help", 24) << "this text\n" << UsageNotes;
+    text << "  " << Padded("--help", 25) << "this text\n" << UsageNotes;
     for (const cli::TUnitQuantity& q : cli::UnitQuantities()) {
         std::vector<std::string> symbols(q.Symbols.begin(), q.Symbols.end());
         text << "      " << Padded(std::string(q.Key), 3) << Padded(std::string(q.Title), 21)
