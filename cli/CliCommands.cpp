@@ -92,7 +92,7 @@ const std::vector<TCliCommand>& CliCommands() {
     // A further command is one more row here.
     static const std::vector<TCliCommand> commands{
         {"list", "[--refprop]", "the fluid catalogue, one fluid per line", cli::RunListCommand},
-        {"ops", "", "each operation and property: NAME ARG... -> RESULT...", cli::RunOpsCommand},
+        {"ops", "", "every operation: NAME ARG... -> RESULT...", cli::RunOpsCommand},
         {"prop", "FLUID NAME [ARG...]", "the operation or property NAME of FLUID",
          cli::RunPropCommand},
     };
