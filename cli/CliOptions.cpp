@@ -65,18 +65,24 @@ bool ParseUnitItem(const std::string& Item, TPropertyOptions& Options, std::stri
     return true;
 }
 
-// Fields 1.. of Parts as numbers, in the order of Values.
-bool ParseReferenceValues(const std::vector<std::string>& Parts,
-                          std::initializer_list<double*> Values, std::string& Error) {
-    std::size_t i = 1;
-    for (double* value : Values) {
-        if (!ParseNumber(Parts[i], *value)) {
-            Error = "value '" + Parts[i] + "' of --ref " + Parts[0] + " is not a number";
-            return false;
-        }
-        ++i;
-    }
-    return true;
+// A form of --ref: its keyword and the record fields its values fill, in order.
+struct TReferenceForm {
+    std::string_view Keyword;
+    THSReference Kind;
+    std::vector<double THSReferenceInfo::*> Fields;
+};
+
+const std::vector<TReferenceForm>& ReferenceForms() {
+    using I = THSReferenceInfo;
+    static const std::vector<TReferenceForm> forms{
+        {"default", hsDefault, {}},
+        {"ASHRAE", hsASHRAE, {}},
+        {"IIR", hsIIR, {}},
+        {"NBP", hsNBP, {}},
+        {"SATLIQ", hsSatLiq, {&I::T, &I::H, &I::S}},
+        {"TP", hsTP, {&I::T, &I::P, &I::H, &I::S}},
+    };
+    return forms;
 }
 
 bool OptionValue(const std::vector<std::string>& Args, std::size_t& Index, std::string_view Option,
@@ -157,40 +163,32 @@ bool ParseUnits(std::string_view Text, TPropertyOptions& Options, std::string& E
 
 bool ParseReference(std::string_view Text, TPropertyOptions& Options, std::string& Error) {
     const std::vector<std::string> parts = Split(Text, ':');
-    THSReferenceInfo info;
-    const std::string& kind = parts[0];
-    bool ok = true;
-    std::size_t fields = 1;
-    if (SameText(kind, "default")) {
-        info.HSReference = hsDefault;
-    } else if (SameText(kind, "ASHRAE")) {
-        info.HSReference = hsASHRAE;
-    } else if (SameText(kind, "IIR")) {
-        info.HSReference = hsIIR;
-    } else if (SameText(kind, "NBP")) {
-        info.HSReference = hsNBP;
-    } else if (SameText(kind, "SATLIQ")) {
-        info.HSReference = hsSatLiq;
-        fields = 4;
-    } else if (SameText(kind, "TP")) {
-        info.HSReference = hsTP;
-        fields = 5;
-    } else {
+    const std::string& keyword = parts[0];
+    const auto& forms = ReferenceForms();
+    const auto form = std::find_if(forms.begin(), forms.end(), [&](const TReferenceForm& f) {
+        return SameText(f.Keyword, keyword);
+    });
+    if (form == forms.end()) {
         Error = "unknown reference '" + std::string(Text) +
                 "' for --ref; valid: " + std::string(ReferenceChoices);
         return false;
     }
-    if (parts.size() != fields) {
-        Error = "--ref " + kind + " takes " + std::to_string(fields - 1) + " values, got " +
-                std::to_string(parts.size() - 1) + "; valid: " + std::string(ReferenceChoices);
+    if (parts.size() != form->Fields.size() + 1) {
+        Error = "--ref " + keyword + " takes " + std::to_string(form->Fields.size()) +
+                " values, got " + std::to_string(parts.size() - 1) +
+                "; valid: " + std::string(ReferenceChoices);
         return false;
     }
-    if (info.HSReference == hsSatLiq)
-        ok = ParseReferenceValues(parts, {&info.T, &info.H, &info.S}, Error);
-    if (info.HSReference == hsTP)
-        ok = ParseReferenceValues(parts, {&info.T, &info.P, &info.H, &info.S}, Error);
-    if (ok) Options.Reference = info;
-    return ok;
+    THSReferenceInfo info;
+    info.HSReference = form->Kind;
+    for (std::size_t i = 0; i < form->Fields.size(); ++i) {
+        if (!ParseNumber(parts[i + 1], info.*(form->Fields[i]))) {
+            Error = "value '" + parts[i + 1] + "' of --ref " + keyword + " is not a number";
+            return false;
+        }
+    }
+    Options.Reference = info;
+    return true;
 }
 
 bool IsPropertyOption(std::string_view Word) {
