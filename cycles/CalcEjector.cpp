@@ -10,15 +10,14 @@ using namespace steps;
 
 namespace {
 
-constexpr double StartLift = 5.0;            // K above the evaporation temperature
-constexpr double CriticalMargin = 200000.0;  // Pa, the separator stays this far below PCK
-constexpr double ZeroLiftFraction = 1e-12;   // of Pe; far below the iteration tolerance
+constexpr double StartLift = 5.0;           // K above the evaporation temperature
+constexpr double CriticalMargin = 200000.0; // Pa, the separator stays this far below PCK
+constexpr double ZeroLiftFraction = 1e-12;  // of Pe; far below the iteration tolerance
 
 /// Enthalpy at pressure p on the isentrope s: two-phase strictly between the saturated entropies
 /// s1 (liquid) and s2 (vapour), else on the given single-phase branch.
 double IsentropicEnthalpy(const TRefrigerant& r, double s, double p, double s1, double s2,
-                          Byte xLiqGas)
-{
+                          Byte xLiqGas) {
     if (s1 < s && s < s2) return r.HPX(p, (s - s1) / (s2 - s1), NoGuess);
     double T = 0;
     double V = 0;
@@ -26,23 +25,20 @@ double IsentropicEnthalpy(const TRefrigerant& r, double s, double p, double s1, 
     return r.HTV(T, V, VapourBranch);
 }
 
-void CopySlot(TEjectorPage& page, int from, int to)
-{
+void CopySlot(TEjectorPage& page, int from, int to) {
     page.ET[to] = page.ET[from];
     page.EV[to] = page.EV[from];
     page.ES[to] = page.ES[from];
 }
 
-void SetVS(TEjectorPage& page, int slot, const TVolumeEntropy& state)
-{
+void SetVS(TEjectorPage& page, int slot, const TVolumeEntropy& state) {
     page.EV[slot] = state.V;
     page.ES[slot] = state.S;
 }
 
 /// One pass at the current P_interm: internal heat exchanger, mass balance of ejector and
 /// separator, isentropic motive expansion and suction compression. Returns the work ratio r.
-double EjectorPass(TEjectorPage& page, const TRefrigerant& r, double Tgo, double eps)
-{
+double EjectorPass(TEjectorPage& page, const TRefrigerant& r, double Tgo, double eps) {
     auto& H = page.EH;
     const double Pim = page.P_interm;
     H[10] = r.HDewP(Pim, NoGuess, NoGuess);
@@ -68,15 +64,13 @@ double EjectorPass(TEjectorPage& page, const TRefrigerant& r, double Tgo, double
 
 } // namespace
 
-double NextSeparatorPressure(double Pe, double Pinterm, double etaEj, double r)
-{
+double NextSeparatorPressure(double Pe, double Pinterm, double etaEj, double r) {
     const double lift = Pinterm - Pe;
     if (std::abs(lift) <= ZeroLiftFraction * Pe) return Pe;
     return Pe + etaEj * lift / r;
 }
 
-void CalcEjector(TEjectorPage& page, const TRefrigerant& r)
-{
+void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
     const double Te = page.FTeEjector;
     const double Pg = page.FPgEjector;
     const double Tgo = page.FTgOEjector;
@@ -98,8 +92,9 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r)
     const TTemperatureEnthalpy outlet = EvaporatorOutlet(r, Te, P[8], e, evap);
     T[8] = outlet.T;
     H[8] = outlet.H;
-    SetVS(page, 8, IsQualitySetting(e) ? TwoPhaseState(r, P[8], evap.Quality(H[8]))
-                                       : VapourState(r, T[8], P[8]));
+    SetVS(page, 8,
+          IsQualitySetting(e) ? TwoPhaseState(r, P[8], evap.Quality(H[8]))
+                              : VapourState(r, T[8], P[8]));
     H[9] = H[8];
     CopySlot(page, 8, 9);
 
@@ -124,11 +119,13 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r)
     const double m = page.FmEjector;
 
     page.FTimEjector = r.TDewP(page.P_interm, NoGuess);
-    for (int slot : {5, 6, 10, 11, 12}) T[slot] = page.FTimEjector;
+    for (int slot : {5, 6, 10, 11, 12})
+        T[slot] = page.FTimEjector;
     page.X5 = (H[5] - H[6]) / (H[10] - H[6]);
     H[7] = H[6];
     H[11] = H[12] = H[10];
-    for (int slot : {1, 5, 6, 10, 11, 12}) P[slot] = page.P_interm;
+    for (int slot : {1, 5, 6, 10, 11, 12})
+        P[slot] = page.P_interm;
 
     r.TVHP(H[10], P[10], T[10], V[10], VapourBranch, NoGuess, NoGuess);
     S[10] = r.STV(T[10], V[10], VapourBranch);
@@ -142,7 +139,8 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r)
     S[1] = CompressorInletS(r, P[1], inlet);
     if (inlet.Wet) page.FLiqWarnEjector = true;
 
-    const TCompressorOutlet out = Compressor(r, H[1], S[1], Pg, page.FEtaIsEjector, page.FfQEjector);
+    const TCompressorOutlet out =
+        Compressor(r, H[1], S[1], Pg, page.FEtaIsEjector, page.FfQEjector);
     page.h2wEjector = out.h2w;
     H[2] = out.H;
     T[2] = out.T;
@@ -159,14 +157,12 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r)
     page.FCOPEjectorC = cop.Cooling;
     page.FCOPEjectorH = cop.Heating;
 
-    page.FEnergyResidual =
-        W * page.FfQEjector / 100.0 + (H[2] - H[3]) - W - (H[8] - H[7]) * m;
+    page.FEnergyResidual = W * page.FfQEjector / 100.0 + (H[2] - H[3]) - W - (H[8] - H[7]) * m;
     CycleLogValue("ejector energy residual", page.FEnergyResidual);
 }
 
 void CalcEjector(TEjectorPage& page, TEjectorControls& controls, const TRefrigerant& r,
-                 const TTranslate& tr)
-{
+                 const TTranslate& tr) {
     if (controls.CBControlled) OptimalPressureStep(page.FPgEjector, controls, tr);
     CalcEjector(page, r);
 }

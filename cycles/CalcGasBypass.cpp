@@ -14,8 +14,7 @@ struct TSuctionPoint {
 };
 
 TSuctionPoint SuctionPointTV(const TRefrigerant& r, TGasBypassPage& page, int slot, double Te,
-                             const TSatEnthalpies& evap)
-{
+                             const TSatEnthalpies& evap) {
     if (page.FH[slot] >= evap.hv) {
         r.TVHP(page.FH[slot], page.FP[slot], page.FT[slot], page.FV[slot], VapourBranch, NoGuess,
                NoGuess);
@@ -26,8 +25,7 @@ TSuctionPoint SuctionPointTV(const TRefrigerant& r, TGasBypassPage& page, int sl
 }
 
 void SuctionPointVS(const TRefrigerant& r, TGasBypassPage& page, int slot,
-                    const TSuctionPoint& point)
-{
+                    const TSuctionPoint& point) {
     if (!point.Wet) {
         page.FS[slot] = r.STV(page.FT[slot], page.FV[slot], VapourBranch);
         return;
@@ -37,16 +35,14 @@ void SuctionPointVS(const TRefrigerant& r, TGasBypassPage& page, int slot,
     page.FS[slot] = state.S;
 }
 
-void SetVS(TGasBypassPage& page, int slot, const TVolumeEntropy& state)
-{
+void SetVS(TGasBypassPage& page, int slot, const TVolumeEntropy& state) {
     page.FV[slot] = state.V;
     page.FS[slot] = state.S;
 }
 
 } // namespace
 
-void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r)
-{
+void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r) {
     const double Te = page.FTeGasBypass;
     const double Tim = page.FTimGasBypass;
     const double Pg = page.FPgGasBypass;
@@ -61,10 +57,13 @@ void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r)
 
     page.FLiqWarnGasBypass = false;
     P[1] = r.PDewT(Te);
-    for (int slot : {7, 8, 9, 11, 12}) P[slot] = P[1];
+    for (int slot : {7, 8, 9, 11, 12})
+        P[slot] = P[1];
     const double Pim = r.PDewT(Tim);
-    for (int slot : {10, 5, 6}) P[slot] = Pim;
-    for (int slot : {2, 3, 4}) P[slot] = Pg;
+    for (int slot : {10, 5, 6})
+        P[slot] = Pim;
+    for (int slot : {2, 3, 4})
+        P[slot] = Pg;
 
     const TSatEnthalpies receiver = SaturationEnthalpies(r, Tim);
     H[10] = H[11] = receiver.hv;
@@ -135,8 +134,7 @@ void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r)
 }
 
 void CalcGasBypass(TGasBypassPage& page, TGasBypassControls& controls, const TRefrigerant& r,
-                   const TTranslate& tr)
-{
+                   const TTranslate& tr) {
     if (controls.CBControlled) OptimalPressureStep(page.FPgGasBypass, controls, tr);
     CalcGasBypass(page, r);
 }

@@ -5,8 +5,7 @@
 
 using namespace steps;
 
-void CalcOneStage(TOneStagePage& page, const TRefrigerant& r)
-{
+void CalcOneStage(TOneStagePage& page, const TRefrigerant& r) {
     const double Te = page.FTe;
     const double Pg = page.FPg;
     const double Tgo = page.FTgO;
@@ -67,15 +66,14 @@ void CalcOneStage(TOneStagePage& page, const TRefrigerant& r)
     S[5] = inlet5.S;
 
     // Point 6 is decided by its enthalpy, not by the sign of the setting.
-    const TVolumeEntropy outlet6 = H[6] >= evap.hv ? VapourState(r, T[6], P[6])
-                                                   : TwoPhaseState(r, P[6], evap.Quality(H[6]));
+    const TVolumeEntropy outlet6 =
+        H[6] >= evap.hv ? VapourState(r, T[6], P[6]) : TwoPhaseState(r, P[6], evap.Quality(H[6]));
     V[6] = outlet6.V;
     S[6] = outlet6.S;
 }
 
 void CalcOneStage(TOneStagePage& page, TOneStageControls& controls, const TRefrigerant& r,
-                  const TTranslate& tr)
-{
+                  const TTranslate& tr) {
     if (controls.CBControlled) OptimalPressureStep(page.FPg, controls, tr);
     CalcOneStage(page, r);
 }

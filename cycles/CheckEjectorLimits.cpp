@@ -5,19 +5,19 @@
 
 #include <cmath>
 
+using steps::IsErrorValue;
 using steps::NoGuess;
 
 namespace {
 
-constexpr double ZeroCelsius = 273.15;         // K
-constexpr double SeparatorMargin = 500000.0;   // Pa below the critical pressure
-constexpr double GasCoolerLimitQuality = 0.9;  // at the separator pressure
+constexpr double ZeroCelsius = 273.15;        // K
+constexpr double SeparatorMargin = 500000.0;  // Pa below the critical pressure
+constexpr double GasCoolerLimitQuality = 0.9; // at the separator pressure
 
 /// Supercritical high pressure: the slider position that keeps h3 at or below the enthalpy of
 /// the limit quality at the separator pressure.
 void LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
-                        const TRefrigerantWrapper& refrig, double Pg)
-{
+                        const TRefrigerantWrapper& refrig, double Pg) {
     const double Pck = refrig.PCK();
     if (page.P_interm >= Pck - SeparatorMargin) page.P_interm = Pck - SeparatorMargin;
     const double hv = refrig.HDewP(page.P_interm, NoGuess, NoGuess);
@@ -29,21 +29,23 @@ void LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     double T = 0;
     double V = 0;
     refrig.TVHP(hlim, Pg, T, V, steps::VapourBranch, NoGuess, NoGuess);
+    // A failed answer (also the one for P_interm = 0 before any computation) moves nothing.
+    if (IsErrorValue(T)) return;
     controls.TBTgo.MoveTo(std::floor(T - ZeroCelsius));
 }
 
 /// Subcritical high pressure: the gas cooler outlet stays at or below the bubble temperature.
-void LimitSubcritical(TEjectorControls& controls, const TRefrigerantWrapper& refrig, double Pg)
-{
-    const double tb = refrig.TBubP(Pg, NoGuess) - ZeroCelsius;
+void LimitSubcritical(TEjectorControls& controls, const TRefrigerantWrapper& refrig, double Pg) {
+    const double Tb = refrig.TBubP(Pg, NoGuess);
+    if (IsErrorValue(Tb)) return;
+    const double tb = Tb - ZeroCelsius;
     if (controls.TBTgo.Position > tb) controls.TBTgo.MoveTo(std::floor(tb));
 }
 
 } // namespace
 
 void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
-                        const TRefrigerantWrapper& refrig, const TTranslate& tr)
-{
+                        const TRefrigerantWrapper& refrig, const TTranslate& tr) {
     controls.FInternalCall = true;
     if (!controls.CBControlled) {
         const double Pg = controls.TBPg.Position * 100000.0;

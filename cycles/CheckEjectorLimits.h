@@ -8,6 +8,7 @@
 /// exceed the enthalpy of quality 0.9 at the separator pressure of the previous computation
 /// (P_interm, itself kept 5 bar below the critical pressure); below it, the gas cooler outlet
 /// may not exceed the bubble temperature of the high pressure. Moves the gas cooler slider down
-/// when needed and writes FTgOEjector and the caption LblTgo; the caller then repaints.
+/// when needed (never on a failed property answer, e.g. before the first computation) and
+/// writes FTgOEjector and the caption LblTgo; the caller then repaints.
 void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
                         const TRefrigerantWrapper& refrig, const TTranslate& tr);

@@ -12,8 +12,7 @@ constexpr double ReceiverMargin = 1.0; // K below the bubble temperature of slot
 } // namespace
 
 void CheckGasBypassLimits(TGasBypassPage& page, TGasBypassControls& controls,
-                          const TRefrigerantWrapper& refrig, const TTranslate& tr)
-{
+                          const TRefrigerantWrapper& refrig, const TTranslate& tr) {
     controls.FInternalCall = true;
     if (controls.TBTe.Position > controls.TBTim.Position)
         controls.TBTim.MoveTo(controls.TBTe.Position);
@@ -28,7 +27,7 @@ void CheckGasBypassLimits(TGasBypassPage& page, TGasBypassControls& controls,
         // The repaint computes again and reports the error there.
     }
     page.FTimGasBypass = controls.TBTim.Position + ZeroCelsius;
-    controls.LblTim = SliderCaption(tr("Intermediate temperature"), controls.TBTim.Position,
-                                   " \u00b0C");
+    controls.LblTim =
+        SliderCaption(tr("Intermediate temperature"), controls.TBTim.Position, " \u00b0C");
     controls.FInternalCall = false;
 }

@@ -17,8 +17,7 @@ public:
     std::string Fraction(double x) const { return FormatFixed(x, 2, FSeparator); }
 
     /// "t°C,p bar": no blank after the comma.
-    std::string TemperaturePressure(double T, double P) const
-    {
+    std::string TemperaturePressure(double T, double P) const {
         return Temperature(T) + Celsius + "," + Pressure(P) + " bar";
     }
     std::string TemperatureOnly(double T) const { return Temperature(T) + Celsius; }
@@ -28,8 +27,7 @@ private:
 };
 
 void SetEnergies(TPageCaptions& c, const TCaptionFormat& f, double Qe, double h2, double h3,
-                 double W)
-{
+                 double W) {
     c.Qe = f.Energy(Qe);
     c.Qc = f.Energy(h2 - h3);
     c.W = f.Energy(W);
@@ -37,8 +35,7 @@ void SetEnergies(TPageCaptions& c, const TCaptionFormat& f, double Qe, double h2
 
 } // namespace
 
-std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator)
-{
+std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     std::string text(buffer);
@@ -48,13 +45,11 @@ std::string FormatFixed(double value, int decimals, std::string_view decimalSepa
     return text;
 }
 
-std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix)
-{
+std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix) {
     return translatedTitle + ": " + std::to_string(value) + std::string(suffix);
 }
 
-TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decimalSeparator)
-{
+TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decimalSeparator) {
     const TCaptionFormat f(decimalSeparator);
     const auto& T = page.T;
     const auto& P = page.P;
@@ -62,14 +57,14 @@ TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decim
     TPageCaptions c;
     // Only the slot-1 caption has a blank before the degree sign; slot 4 has two lines.
     c.Point[1] = f.Temperature(T[1]) + " " + Celsius + "," + f.Pressure(P[1]) + " bar";
-    for (int slot : {2, 3, 5, 6}) c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
+    for (int slot : {2, 3, 5, 6})
+        c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     c.Point[4] = f.TemperatureOnly(T[4]) + "\n\r" + f.Pressure(P[4]) + " bar";
     SetEnergies(c, f, H[6] - H[5], H[2], H[3], page.h2w - H[1]);
     return c;
 }
 
-TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view decimalSeparator)
-{
+TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view decimalSeparator) {
     const TCaptionFormat f(decimalSeparator);
     const auto& T = page.FT;
     const auto& P = page.FP;
@@ -77,7 +72,8 @@ TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view dec
     TPageCaptions c;
     c.Point[1] = f.Temperature(T[1]) + " " + Celsius;
     c.Point[4] = f.TemperatureOnly(T[4]);
-    for (int slot : {2, 3, 5, 6, 8}) c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
+    for (int slot : {2, 3, 5, 6, 8})
+        c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     c.Point[11] = f.TemperatureOnly(T[11]);
     c.Point[12] = f.TemperatureOnly(T[12]);
     SetEnergies(c, f, (1.0 - page.X5) * (H[8] - H[7]), H[2], H[3], page.h2wGasBypass - H[1]);
@@ -85,8 +81,7 @@ TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view dec
     return c;
 }
 
-TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimalSeparator)
-{
+TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimalSeparator) {
     const TCaptionFormat f(decimalSeparator);
     const auto& T = page.ET;
     const auto& P = page.EP;
@@ -94,7 +89,8 @@ TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimal
     TPageCaptions c;
     c.Point[1] = f.TemperatureOnly(T[1]);
     c.Point[4] = f.TemperatureOnly(T[4]);
-    for (int slot : {2, 3, 5, 6, 8}) c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
+    for (int slot : {2, 3, 5, 6, 8})
+        c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     // Slots 10 and 11 hold the same state.
     c.Point[10] = f.TemperatureOnly(T[11]) + "," + f.Pressure(P[10]) + " bar";
     SetEnergies(c, f, (H[8] - H[7]) * page.FmEjector, H[2], H[3], page.h2wEjector - H[1]);

@@ -18,9 +18,9 @@ std::string SliderCaption(const std::string& translatedTitle, int value, std::st
 struct TPageCaptions {
     /// Text of the point label in each slot; empty where the slot has no label.
     TSlots<std::string, 12> Point;
-    std::string Qe; ///< kJ/kg
-    std::string W;  ///< kJ/kg
-    std::string Qc; ///< kJ/kg
+    std::string Qe;               ///< kJ/kg
+    std::string W;                ///< kJ/kg
+    std::string Qc;               ///< kJ/kg
     std::string MassFlowFraction; ///< evaporator flow per kg of compressor flow (pages 2, 3)
     std::string PressureLift;     ///< "x.x bar" (page 3)
 };

@@ -3,19 +3,21 @@
 #include <cstdio>
 
 namespace {
-TCycleLogSink& Sink()
-{
+TCycleLogSink& Sink() {
     static TCycleLogSink sink;
     return sink;
 }
 } // namespace
 
-void SetCycleLogSink(TCycleLogSink sink) { Sink() = std::move(sink); }
+void SetCycleLogSink(TCycleLogSink sink) {
+    Sink() = std::move(sink);
+}
 
-bool CycleLogEnabled() { return static_cast<bool>(Sink()); }
+bool CycleLogEnabled() {
+    return static_cast<bool>(Sink());
+}
 
-void CycleLogValue(const char* label, double value)
-{
+void CycleLogValue(const char* label, double value) {
     if (!CycleLogEnabled()) return;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15g", value);

@@ -67,10 +67,10 @@ struct TEjectorPage {
     double FCOPEjectorC = 0;
     double FCOPEjectorH = 0;
     bool FLiqWarnEjector = false;
-    double X5 = 0;       ///< ejector outlet quality, 1 / (1 + m)
-    double P_interm = 0; ///< Pa, separator pressure; kept for the next limit check
-    double FmEjector = 0; ///< kg of suction (evaporator) flow per kg of motive flow
-    int FPasses = 0;      ///< passes of the separator-pressure iteration (at most 26)
+    double X5 = 0;              ///< ejector outlet quality, 1 / (1 + m)
+    double P_interm = 0;        ///< Pa, separator pressure; kept for the next limit check
+    double FmEjector = 0;       ///< kg of suction (evaporator) flow per kg of motive flow
+    int FPasses = 0;            ///< passes of the separator-pressure iteration (at most 26)
     double FPressureChange = 0; ///< relative change of P_interm in the last pass
     double FEnergyResidual = 0; ///< J/kg, energy balance of the result; zero when consistent
     TIsothermArray<12> EIsotherm;

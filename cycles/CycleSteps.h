@@ -10,6 +10,11 @@ inline constexpr Byte LiquidBranch = 0;
 inline constexpr Byte VapourBranch = 1;
 inline constexpr double NoGuess = -1.0;
 
+/// True for the error value of a failed engine or wrapper answer.
+inline bool IsErrorValue(double v) {
+    return v <= ErrorValue / 2.0;
+}
+
 /// Saturated vapour and liquid enthalpies of one saturation level, J/kg (step A).
 struct TSatEnthalpies {
     double hv = 0;
@@ -28,8 +33,12 @@ struct TVolumeEntropy {
 TSatEnthalpies SaturationEnthalpies(const TRefrigerant& r, double T);
 
 /// Evaporator outlet setting e < 0 asks for a two-phase outlet of quality (e + 100) / 100.
-inline bool IsQualitySetting(double e) { return e < 0; }
-inline double OutletQuality(double e) { return (e + 100.0) / 100.0; }
+inline bool IsQualitySetting(double e) {
+    return e < 0;
+}
+inline double OutletQuality(double e) {
+    return (e + 100.0) / 100.0;
+}
 
 struct TTemperatureEnthalpy {
     double T = 0; ///< K
@@ -83,8 +92,7 @@ struct TCops {
     double Cooling = 0;
     double Heating = 0;
 };
-inline TCops CoefficientsOfPerformance(double Qe, double h2, double h3, double W)
-{
+inline TCops CoefficientsOfPerformance(double Qe, double h2, double h3, double W) {
     return {Qe / W, (h2 - h3) / W};
 }
 

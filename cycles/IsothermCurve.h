@@ -17,5 +17,4 @@ struct TIsothermCurve {
 };
 
 /// One curve per slot of a page.
-template <int N>
-using TIsothermArray = TSlots<TIsothermCurve, N>;
+template <int N> using TIsothermArray = TSlots<TIsothermCurve, N>;

@@ -4,37 +4,36 @@
 
 #include <exception>
 
+using steps::IsErrorValue;
 using steps::NoGuess;
 using steps::VapourBranch;
 
 namespace {
 
-constexpr double PBottom = 520000.0;     // Pa, 5.2 bar: bottom of the chart
-constexpr double PTop = 20000000.0;      // Pa, 200 bar: top of the chart
-constexpr double HLeft = 60000.0;        // J/kg, left edge of the chart
-constexpr double HRight = 620000.0;      // J/kg, right edge of the chart
-constexpr double THotEdge = 488.15;      // K; hotter isotherms leave the chart at its top right
-constexpr int VapourPoints = 100;        // points 0..99 below the saturation pressure
+constexpr double PBottom = 520000.0; // Pa, 5.2 bar: bottom of the chart
+constexpr double PTop = 20000000.0;  // Pa, 200 bar: top of the chart
+constexpr double HLeft = 60000.0;    // J/kg, left edge of the chart
+constexpr double HRight = 620000.0;  // J/kg, right edge of the chart
+constexpr double THotEdge = 488.15;  // K; hotter isotherms leave the chart at its top right
+constexpr int VapourPoints = 100;    // points 0..99 below the saturation pressure
 constexpr int LastPoint = IsothermPointCount - 1;
 
 class TIsothermBuilder {
 public:
     TIsothermBuilder(const TRefrigerantWrapper& refrig, double T, TIsothermCurve& curve)
-        : FRefrig(refrig), FT(T), FCurve(curve)
-    {
-    }
+        : FRefrig(refrig), FT(T), FCurve(curve) {}
 
-    void Supercritical()
-    {
+    void Supercritical() {
         const double step = (PTop - PBottom) / LastPoint;
-        for (int k = 0; k <= LastPoint; ++k) StoreHTP(k, PBottom + k * step);
+        for (int k = 0; k <= LastPoint; ++k)
+            StoreHTP(k, PBottom + k * step);
     }
 
-    void Subcritical()
-    {
+    void Subcritical() {
         const double ps = FRefrig.PDewT(FT) / 100000.0; // bar
         const double vapourStep = (ps - 5.2) * 100000.0 / 100.0;
-        for (int k = 0; k < VapourPoints; ++k) StoreHTP(k, PBottom + k * vapourStep);
+        for (int k = 0; k < VapourPoints; ++k)
+            StoreHTP(k, PBottom + k * vapourStep);
 
         const double hDew = FRefrig.HDewT(FT, NoGuess);
         const double hBub = FRefrig.HBubT(FT, NoGuess);
@@ -42,24 +41,26 @@ public:
         StoreIsothermPoint(VapourPoints + 1, hBub, ps * 100000.0);
 
         // The vapour-branch answer above the saturation pressure is kept only on the liquid
-        // side of the dome's middle.
+        // side of the dome's middle; where the solver gives no answer at all the saturated
+        // liquid stands in as well, rather than an error value drawn as a point.
         const double hmid = (hBub + hDew) / 2.0;
         const double liquidStep = (200.0 - ps) * 100000.0 / 99.0;
         for (int k = VapourPoints + 2; k <= LastPoint; ++k) {
             const double p = ps * 100000.0 + (k - (VapourPoints + 1)) * liquidStep;
             double h = FRefrig.HTP(FT, p, VapourBranch, NoGuess);
-            if (h > hmid) h = hBub;
+            if (h > hmid || IsErrorValue(h)) h = hBub;
             StoreIsothermPoint(k, h, p);
         }
     }
 
 private:
-    void StoreHTP(int k, double p) { StoreIsothermPoint(k, FRefrig.HTP(FT, p, VapourBranch, NoGuess), p); }
+    void StoreHTP(int k, double p) {
+        StoreIsothermPoint(k, FRefrig.HTP(FT, p, VapourBranch, NoGuess), p);
+    }
 
     /// Points beyond the left or right edge move onto it, at the pressure where the isotherm
     /// crosses that edge.
-    void StoreIsothermPoint(int k, double h, double p)
-    {
+    void StoreIsothermPoint(int k, double h, double p) {
         if (h > HRight) {
             h = HRight;
             p = FT < THotEdge ? EdgePressureShielded(HRight, p) : PTop;
@@ -72,8 +73,7 @@ private:
     }
 
     /// The right-edge pressure; should it fail with an error, the point keeps its pressure.
-    double EdgePressureShielded(double h, double p) const
-    {
+    double EdgePressureShielded(double h, double p) const {
         try {
             return FRefrig.PHT(h, FT, VapourBranch, NoGuess);
         } catch (const std::exception&) {
@@ -88,8 +88,7 @@ private:
 
 } // namespace
 
-void ComputeIsotherm(const TRefrigerantWrapper& refrig, double T, TIsothermCurve& curve)
-{
+void ComputeIsotherm(const TRefrigerantWrapper& refrig, double T, TIsothermCurve& curve) {
     curve.Enabled = true;
     TIsothermBuilder builder(refrig, T, curve);
     if (refrig.TCK() < T)

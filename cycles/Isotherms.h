@@ -13,8 +13,7 @@ void ComputeIsotherm(const TRefrigerantWrapper& refrig, double T, TIsothermCurve
 /// (its point label is switched on), otherwise the curve is disabled and keeps its points.
 template <int N, typename TWanted>
 void UpdateIsotherms(const TRefrigerantWrapper& refrig, const TSlotArray<N>& T,
-                     TIsothermArray<N>& curves, TWanted wanted)
-{
+                     TIsothermArray<N>& curves, TWanted wanted) {
     for (int slot = 1; slot <= N; ++slot) {
         if (wanted(slot))
             ComputeIsotherm(refrig, T[slot], curves[slot]);

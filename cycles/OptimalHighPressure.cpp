@@ -2,8 +2,7 @@
 
 #include "CycleCaptions.h"
 
-double OptimalHighPressure(double tgo)
-{
+double OptimalHighPressure(double tgo) {
     // Three fitted pieces; the first two do not meet at 26 degC.
     if (tgo <= 26.0) {
         const double c = tgo + 1.0;
@@ -13,8 +12,7 @@ double OptimalHighPressure(double tgo)
     return 73.77 + 2.6 * (tgo - 29.0);
 }
 
-void OptimalPressureStep(double& FPg, THighPressureControls& controls, const TTranslate& tr)
-{
+void OptimalPressureStep(double& FPg, THighPressureControls& controls, const TTranslate& tr) {
     const double p = OptimalHighPressure(controls.TBTgo.Position); // bar
     const bool ownGuard = !controls.FInternalCall;
     controls.FInternalCall = true;
@@ -24,8 +22,7 @@ void OptimalPressureStep(double& FPg, THighPressureControls& controls, const TTr
     FPg = p * 100000.0;
 }
 
-void ControlledClick(double& FPg, THighPressureControls& controls)
-{
+void ControlledClick(double& FPg, THighPressureControls& controls) {
     controls.TBPgEnabled = !controls.CBControlled;
     if (controls.TBPgEnabled) FPg = controls.TBPg.Position * 100000.0;
 }

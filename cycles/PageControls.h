@@ -23,9 +23,9 @@ struct THighPressureControls {
 struct TOneStageControls : THighPressureControls {};
 
 struct TGasBypassControls : THighPressureControls {
-    TSliderValue TBTe{-50, 15, 0};  ///< degC, evaporation temperature
+    TSliderValue TBTe{-50, 15, 0};   ///< degC, evaporation temperature
     TSliderValue TBTim{-40, 25, 10}; ///< degC, intermediate temperature
-    std::string LblTim;             ///< written by CheckGasBypassLimits
+    std::string LblTim;              ///< written by CheckGasBypassLimits
 };
 
 struct TEjectorControls : THighPressureControls {

@@ -18,4 +18,6 @@ struct TSlotInfo {
 std::span<const TSlotInfo> SlotTable(TCycleVariant variant);
 
 /// Number of slots of a page: 6 or 12.
-inline int SlotCount(TCycleVariant variant) { return static_cast<int>(SlotTable(variant).size()); }
+inline int SlotCount(TCycleVariant variant) {
+    return static_cast<int>(SlotTable(variant).size());
+}

@@ -15,8 +15,7 @@ struct TSliderValue {
     std::function<void(int)> OnChange;
 
     /// Moves to a whole number, clamped to the range as the slider itself does.
-    void MoveTo(double wholeNumber)
-    {
+    void MoveTo(double wholeNumber) {
         const int p = static_cast<int>(std::clamp(wholeNumber, double(Min), double(Max)));
         if (p == Position) return;
         Position = p;
@@ -25,4 +24,6 @@ struct TSliderValue {
 };
 
 /// Nearest whole number, halves to the even neighbour.
-inline double RoundHalfEven(double x) { return x - std::remainder(x, 1.0); }
+inline double RoundHalfEven(double x) {
+    return x - std::remainder(x, 1.0);
+}

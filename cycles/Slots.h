@@ -4,27 +4,22 @@
 #include <array>
 #include <cstddef>
 
-template <typename TValue, int N>
-struct TSlots {
+template <typename TValue, int N> struct TSlots {
     static constexpr int Count = N;
     std::array<TValue, N> Values{};
 
     TValue& operator[](int slot) { return Values.at(static_cast<std::size_t>(slot - 1)); }
-    const TValue& operator[](int slot) const
-    {
+    const TValue& operator[](int slot) const {
         return Values.at(static_cast<std::size_t>(slot - 1));
     }
 };
 
 /// One quantity (T, P, V, H or S) at the state points of a page.
-template <int N>
-using TSlotArray = TSlots<double, N>;
+template <int N> using TSlotArray = TSlots<double, N>;
 
 /// The paint handler's in-place conversion before drawing: Pa -> bar, J/kg -> kJ/kg.
 /// Temperatures, volumes, entropies and h2w stay in SI.
-template <int N>
-void ConvertToDrawingUnits(TSlotArray<N>& P, TSlotArray<N>& H)
-{
+template <int N> void ConvertToDrawingUnits(TSlotArray<N>& P, TSlotArray<N>& H) {
     for (int slot = 1; slot <= N; ++slot) {
         P[slot] /= 100000.0;
         H[slot] /= 1000.0;
