@@ -61,6 +61,23 @@ TEST(CheckGasBypassLimits, ReceiverTooWarmIsPulledBelowTheFlashPoint) {
     EXPECT_GT(page.X5, 0);
 }
 
+TEST(CheckGasBypassLimits, ControlledPressureMovesInsideTheCheck) {
+    TGasBypassPage page;
+    TGasBypassControls controls;
+    controls.CBControlled = true;
+    controls.TBTim.Position = 25; // pulled down after the computation
+    TGuardProbe probe;
+    probe.Watch(controls.TBPg, controls.FInternalCall);
+    probe.Watch(controls.TBTim, controls.FInternalCall);
+    CheckGasBypassLimits(page, controls, Refrig(), Untranslated);
+    EXPECT_EQ(controls.TBPg.Position, 65);
+    EXPECT_EQ(controls.LblPg, "High pressure: 65 bar");
+    EXPECT_LT(controls.TBTim.Position, 25);
+    EXPECT_EQ(probe.AtMove.size(), 2u);
+    EXPECT_TRUE(probe.AllGuarded()) << "the optimal-pressure step leaves the check's guard set";
+    EXPECT_FALSE(controls.FInternalCall);
+}
+
 TEST(CheckGasBypassLimits, ErrorsOfTheComputationAreIgnored) {
     const TRefrigerantWrapper noFluid;
     TGasBypassPage page;
