@@ -2,6 +2,7 @@
 
 #include "CliOptions.h"
 #include "CliText.h"
+#include "CycleCommand.h"
 #include "ListCommands.h"
 #include "PropCommand.h"
 
@@ -95,6 +96,8 @@ const std::vector<TCliCommand>& CliCommands() {
         {"ops", "", "every operation: NAME ARG... -> RESULT...", cli::RunOpsCommand},
         {"prop", "FLUID NAME [ARG...]", "the operation or property NAME of FLUID",
          cli::RunPropCommand},
+        {"cycle", "VARIANT [NAME=VALUE...]", "state points and results of a cycle variant",
+         RunCycleCommand},
     };
     return commands;
 }
