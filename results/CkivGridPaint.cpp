@@ -75,9 +75,12 @@ TkivCustomGrid::TLineColors TkivCustomGrid::LineColors() const {
     case gdsThemed:
         break;
     }
-    const QColor Grid = QColor::fromRgba(
-        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
-    return {QColor(0xB8, 0xC7, 0xCB), Grid.isValid() ? Grid : QColor(0xD8, 0xE9, 0xEC)};
+    // The desktop style's table lines; the fallback is the classic themed pair.
+    QStyleOption Opt;
+    Opt.initFrom(this);
+    const int Hint = style()->styleHint(QStyle::SH_Table_GridLineColor, &Opt, this);
+    if (Hint == -1) return {QColor(0xB8, 0xC7, 0xCB), QColor(0xD8, 0xE9, 0xEC)};
+    return {Opt.palette.color(QPalette::Mid), QColor::fromRgba(static_cast<QRgb>(Hint))};
 }
 
 void TkivCustomGrid::paintEvent(QPaintEvent* Event) {
