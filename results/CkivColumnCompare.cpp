@@ -68,10 +68,8 @@ int CompareText(const QString& S1, const QString& S2) {
 }
 
 double NumberValue(const QString& S, const QLocale& Locale) {
-    QLocale Strict = Locale;
-    Strict.setNumberOptions(Locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool Ok = false;
-    const double Value = Strict.toDouble(S.trimmed(), &Ok);
+    const double Value = Locale.toDouble(S.trimmed(), &Ok);
     return Ok ? Value : NotANumber;
 }
 
@@ -108,33 +106,57 @@ double TimeValue(const QString& S, const QLocale& Locale) {
     return Days + Fraction;
 }
 
-long double Compare(TColSortType SortType, TSortDirection Direction, TCustomCompareFunc Custom,
-                    const QString& RowText, const QString& PivotText, const QLocale& Locale) {
+TSortKey MakeSortKey(TColSortType SortType, const QString& Text, const QLocale& Locale) {
+    TSortKey Key;
+    switch (SortType) {
+    case cstNumber:
+        Key.Value = NumberValue(Text, Locale);
+        break;
+    case cstDate:
+        Key.Valid = DateValue(Text, Locale, Key.Value);
+        break;
+    case cstTime:
+        Key.Value = TimeValue(Text, Locale);
+        break;
+    case cstText:
+    case cstCustom:
+        Key.Text = Text;
+        break;
+    case cstComboIndex:
+    case cstChecked:
+        break;
+    }
+    return Key;
+}
+
+long double CompareKeys(TColSortType SortType, TSortDirection Direction, TCustomCompareFunc Custom,
+                        const TSortKey& Row, const TSortKey& Pivot) {
     long double Result = 0;
     switch (SortType) {
     case cstText:
-        Result = CompareText(RowText, PivotText);
+        Result = CompareText(Row.Text, Pivot.Text);
         break;
     case cstNumber:
-        Result =
-            static_cast<long double>(NumberValue(RowText, Locale)) - NumberValue(PivotText, Locale);
-        break;
-    case cstDate: {
-        double A = 0, B = 0;
-        if (DateValue(RowText, Locale, A) && DateValue(PivotText, Locale, B)) Result = A - B;
-        break;
-    }
     case cstTime:
-        Result = TimeValue(RowText, Locale) - TimeValue(PivotText, Locale);
+        Result = static_cast<long double>(Row.Value) - Pivot.Value;
+        break;
+    case cstDate:
+        if (Row.Valid && Pivot.Valid) Result = static_cast<long double>(Row.Value) - Pivot.Value;
         break;
     case cstComboIndex:
     case cstChecked:
         break;
     case cstCustom:
-        Result = Custom ? Custom(RowText, PivotText) : 0;
+        Result = Custom ? Custom(Row.Text, Pivot.Text) : 0;
         break;
     }
     return Direction == sdDescending ? -Result : Result;
+}
+
+long double Compare(TColSortType SortType, TSortDirection Direction, TCustomCompareFunc Custom,
+                    const QString& RowText, const QString& PivotText, const QLocale& Locale) {
+    return CompareKeys(SortType, Direction, Custom, MakeSortKey(SortType, RowText, Locale),
+                       MakeSortKey(SortType, PivotText, Locale));
 }
 
 } // namespace kivColumnCompare

@@ -17,7 +17,8 @@ inline constexpr double NotANumber = -1e100;
 
 // Character by character on 16-bit codes with a-z taken as A-Z; a prefix sorts first.
 int CompareText(const QString& S1, const QString& S2);
-// The text as a decimal number of the locale, NotANumber when it is not one.
+// The text as a decimal number of the locale (with its grouping, as the locale writes numbers),
+// NotANumber when it is not one.
 double NumberValue(const QString& S, const QLocale& Locale);
 // The text as a date of the locale in days since 1899-12-30; false when it is not one.
 bool DateValue(const QString& S, const QLocale& Locale, double& Days);
@@ -25,7 +26,17 @@ bool DateValue(const QString& S, const QLocale& Locale, double& Days);
 // days; 0 when the time part is not a time.
 double TimeValue(const QString& S, const QLocale& Locale);
 
+// What a cell is compared by, read once: its text, and its number, date or time value.
+struct TSortKey {
+    QString Text;
+    double Value = 0;
+    bool Valid = false; // a date was read
+};
+TSortKey MakeSortKey(TColSortType SortType, const QString& Text, const QLocale& Locale);
+
 // Comparison of a row's cell against the pivot's cell, negated for sdDescending.
+long double CompareKeys(TColSortType SortType, TSortDirection Direction, TCustomCompareFunc Custom,
+                        const TSortKey& Row, const TSortKey& Pivot);
 long double Compare(TColSortType SortType, TSortDirection Direction, TCustomCompareFunc Custom,
                     const QString& RowText, const QString& PivotText, const QLocale& Locale);
 

@@ -2,6 +2,8 @@
 
 #include "CkivStringGridStrings.h"
 
+#include <utility>
+
 int TkivSortStringGrid::TotalColWidth() const {
     int Total = 0;
     for (int I = 0; I < ColCount(); ++I)
@@ -11,42 +13,48 @@ int TkivSortStringGrid::TotalColWidth() const {
 
 void TkivSortStringGrid::Sort(int ACol) {
     if (FOnColumnSort) FOnColumnSort(this, ACol, FSortType, FSortDirection);
+    // Each cell is read once; its key travels with its row, so every comparison gives what
+    // reading the two cells at that moment would give.
+    const QLocale Locale;
+    FKeys.clear();
+    for (int R = FixedRows(); R < RowCount(); ++R)
+        FKeys.push_back(kivColumnCompare::MakeSortKey(FSortType, Cells(ACol, R), Locale));
     BeginUpdate();
-    QuickSort(ACol, FixedRows(), RowCount() - 1);
+    QuickSort(FixedRows(), RowCount() - 1);
     EndUpdate();
+    FKeys.clear();
     if (FOnColumnSorted) FOnColumnSorted(this);
+}
+
+long double TkivSortStringGrid::CompareRows(int ARow, int Pivot) const {
+    return kivColumnCompare::CompareKeys(FSortType, FSortDirection, FCustomCompareFunc,
+                                         FKeys[ARow - FixedRows()], FKeys[Pivot - FixedRows()]);
 }
 
 // The two parts of a partition are independent, so sorting the smaller one first and looping
 // on the larger gives the same order as left-then-right with a stack depth of log2(rows).
-void TkivSortStringGrid::QuickSort(int ACol, int Lo, int Hi) {
+void TkivSortStringGrid::QuickSort(int Lo, int Hi) {
     while (Lo < Hi) {
-        const int Mid = Partition(ACol, Lo, Hi);
+        const int Mid = Partition(Lo, Hi);
         if (Mid - Lo < Hi - Mid) {
-            QuickSort(ACol, Lo, Mid - 1);
+            QuickSort(Lo, Mid - 1);
             Lo = Mid + 1;
         } else {
-            QuickSort(ACol, Mid + 1, Hi);
+            QuickSort(Mid + 1, Hi);
             Hi = Mid - 1;
         }
     }
 }
 
 // The pivot is row Lo, which stays in place until the last step.
-int TkivSortStringGrid::Partition(int ACol, int Lo, int Hi) {
-    const QLocale Locale;
-    const QString PivotText = Cells(ACol, Lo);
-    auto Compare = [&](int ARow) {
-        return kivColumnCompare::Compare(FSortType, FSortDirection, FCustomCompareFunc,
-                                         Cells(ACol, ARow), PivotText, Locale);
-    };
+int TkivSortStringGrid::Partition(int Lo, int Hi) {
     int I = Lo + 1;
     int J = Hi;
     do {
-        while (I < J && Compare(I) <= 0)
+        while (I < J && CompareRows(I, Lo) <= 0)
             ++I;
-        if (I == J && Compare(I) <= 0) ++I;
-        while (J >= I && Compare(J) > 0)
+        if (I == J && CompareRows(I, Lo) <= 0) ++I;
+        while (J >= I && CompareRows(J, Lo) > 0)
             --J;
         if (J > I) {
             SwapRows(I, J);
@@ -61,6 +69,7 @@ int TkivSortStringGrid::Partition(int ACol, int Lo, int Hi) {
 // Whole rows trade places: the text and object of every column.
 void TkivSortStringGrid::SwapRows(int A, int B) {
     if (A == B) return;
+    std::swap(FKeys[A - FixedRows()], FKeys[B - FixedRows()]);
     TkivStringGridStrings& RowA = Rows(A);
     TkivStringGridStrings& RowB = Rows(B);
     for (int C = 0; C < ColCount(); ++C) {

@@ -3,6 +3,7 @@
 // request or when a heading cell is clicked. Fixed rows never move. The quick sort is not
 // stable: rows that compare equal do not keep their order.
 #include <functional>
+#include <vector>
 
 #include "CkivColumnCompare.h"
 #include "CkivStringGrid.h"
@@ -42,9 +43,10 @@ protected:
                    bool DoubleClick) override;
 
 private:
-    void QuickSort(int ACol, int Lo, int Hi);
-    int Partition(int ACol, int Lo, int Hi);
+    void QuickSort(int Lo, int Hi);
+    int Partition(int Lo, int Hi);
     void SwapRows(int A, int B);
+    long double CompareRows(int ARow, int Pivot) const;
 
     bool FSortOnColumnClick = false;
     TColSortType FSortType = cstText;
@@ -53,4 +55,6 @@ private:
     TColumnSortEvent FOnColumnSort;
     TCustomCompareFunc FCustomCompareFunc = nullptr;
     TNotifyEvent FOnColumnSorted;
+    // While sorting: the sort key of each row, from FixedRows on, moving with its row.
+    std::vector<kivColumnCompare::TSortKey> FKeys;
 };

@@ -347,6 +347,21 @@ TEST_F(GridEditorTest, CanEditCellFalseKeepsTheEditorClosedEvenWhenAlwaysShown) 
     EXPECT_TRUE(G.InplaceEditor()->isVisible());
 }
 
+TEST_F(GridEditorTest, EnterTogglesTheSelectionWhenTheEditorAlwaysShows) {
+    G.SetOptions(G.Options() + goAlwaysShowEditor);
+    TkivInplaceEdit* E = G.InplaceEditor();
+    ASSERT_TRUE(E && E->isVisible());
+    EXPECT_EQ(E->selectedText(), E->text()); // a new cell starts all selected
+    QTest::keyClick(E, Qt::Key_Return);
+    EXPECT_FALSE(E->hasSelectedText());
+    QTest::keyClick(E, Qt::Key_Return);
+    EXPECT_EQ(E->selectedText(), E->text());
+    EXPECT_TRUE(G.EditorMode());
+    QTest::keyClick(E, Qt::Key_Down); // moving keeps it open on the next cell
+    EXPECT_TRUE(E->isVisible());
+    EXPECT_EQ(E->text(), QStringLiteral("1,2"));
+}
+
 TEST_F(GridEditorTest, InputMaskAndRefusedCharacters) {
     G.SetOnGetEditMask([](QObject*, int, int, QString& Mask) { Mask = QStringLiteral("99"); });
     G.SetOnGetEditText([](QObject*, int, int, QString& Value) { Value.clear(); });

@@ -97,11 +97,11 @@ TEST_F(SortGridTest, EqualRowsFollowTheQuickSortNotTheirOrder) {
 
 TEST_F(SortGridTest, NumbersAndDatesUseTheUsersLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    Fill({"1,5", "1,25", "10", "1.5"});
+    Fill({"1,5", "1.000", "1,25", "10", "1.5"});
     G.SetSortType(cstNumber);
     G.Sort(1);
-    // "1.5" is no German number (and no grouping is accepted either).
-    EXPECT_EQ(Column(1), (QStringList{"1.5", "1,25", "1,5", "10"}));
+    // Grouping as the locale writes it is read; "1.5" is no German number.
+    EXPECT_EQ(Column(1), (QStringList{"1.5", "1,25", "1,5", "10", "1.000"}));
     Fill({"03.02.2021", "1.12.2020", "04.01.2021"});
     G.SetSortType(cstDate);
     G.Sort(1);
