@@ -1,0 +1,221 @@
+#include "MFrostline.h"
+
+#include "AppIcons.h"
+#include "AppStyle.h"
+#include "CkivProductVersionHandler.h"
+#include "CkivTranslator.h"
+#include "DAboutFrostline.h"
+#include "DLanguage.h"
+#include "FrostlineSettings.h"
+#include "TEjectorPageWidget.h"
+#include "TGasBypassPageWidget.h"
+#include "TOneStagePageWidget.h"
+#include "kivTr.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+constexpr int ClientWidth = 1080;
+constexpr int ClientHeight = 711;
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setFont(AppFont(11));
+    setWindowIcon(icons::Program());
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    // FormDestroy: remember the page and write the settings; a file that cannot be written
+    // must not keep the program from closing.
+    settings::TabIdx() = FPCMain->currentIndex();
+    settings::SaveSettings();
+}
+
+void TForm1::FormCreate()
+{
+    FRefrig = std::make_unique<TRefrigerantWrapper>();
+    FRefrig->SetRNumber("R744");
+    CreateMenu();
+    CreatePages();
+    kivTranslator().TranslateComponent(this);
+    for (TCyclePageWidget* page : Pages()) page->LayoutResultPanel();
+    setWindowTitle(kivTr("Frostline") + QStringLiteral(". ") + kivTr("Version") + QLatin1Char(' ') +
+                   kivProductVersionHandler().Version());
+    // The client area (below the menu) is 1080 x 711.
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    int page = settings::TabIdx();
+    if (page < 0 || page >= FPCMain->count() || page == piFullScreenOff) page = piOneStage;
+    FPCMain->setCurrentIndex(page);
+    FLastActivePage = page;
+}
+
+void TForm1::CreateMenu()
+{
+    auto action = [this](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key,
+                         void (TForm1::*handler)()) {
+        auto* a = new QAction(icon, text, this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        // Kept on the window too, so the shortcuts work while full screen hides the menu.
+        addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    FilePrintCmd = action("FilePrintCmd", QStringLiteral("&Print..."), icons::Print(), QKeySequence(Qt::CTRL | Qt::Key_P),
+                          &TForm1::FilePrintCmdExecute);
+    FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(), QKeySequence(),
+                             &TForm1::FileLanguageCmdExecute);
+    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(), QKeySequence(), &TForm1::FileExitCmdExecute);
+    EditCopyCmd = action("EditCopyCmd", QStringLiteral("&Copy"), icons::Copy(), QKeySequence(Qt::CTRL | Qt::Key_C),
+                         &TForm1::EditCopyCmdExecute);
+    FullScreenCmd = action("FullScreenCmd", QStringLiteral("&Full Screen"), QIcon(), QKeySequence(Qt::Key_F11),
+                           &TForm1::FullScreenCmdExecute);
+    HelpAboutCmd = action("HelpAboutCmd", QStringLiteral("&About..."), QIcon(), QKeySequence(),
+                          &TForm1::HelpAboutCmdExecute);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(FilePrintCmd);
+    file->addSeparator();
+    file->addAction(FileLanguageCmd);
+    file->addSeparator();
+    file->addAction(FileExitCmd);
+    menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(EditCopyCmd);
+    menuBar()->addMenu(QStringLiteral("&Show"))->addAction(FullScreenCmd);
+    menuBar()->addMenu(QStringLiteral("&Help"))->addAction(HelpAboutCmd);
+}
+
+void TForm1::CreatePages()
+{
+    FPCMain = new QTabWidget(this);
+    FPCMain->setObjectName(QStringLiteral("PCMain"));
+    FPCMain->setDocumentMode(true);
+    FOneStage = new TOneStagePageWidget(*FRefrig, FPCMain);
+    FGasBypass = new TGasBypassPageWidget(*FRefrig, FPCMain);
+    FEjector = new TEjectorPageWidget(*FRefrig, FPCMain);
+    FPCMain->addTab(FOneStage, QStringLiteral("One stage"));
+    FPCMain->addTab(FGasBypass, QStringLiteral("One stage gas bypass"));
+    auto* off = new QWidget(FPCMain);
+    off->setObjectName(QStringLiteral("TSFullScreenOff"));
+    FPCMain->addTab(off, QStringLiteral("Full Screen off"));
+    FPCMain->addTab(FEjector, QStringLiteral("One stage ejector"));
+    FPCMain->setTabVisible(piFullScreenOff, false);
+    setCentralWidget(FPCMain);
+    connect(FPCMain, &QTabWidget::currentChanged, this, &TForm1::PCMainChange);
+    connect(FOneStage, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(0); });
+    connect(FGasBypass, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(1); });
+    connect(FEjector, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(2); });
+}
+
+// Clicking "Full Screen off" leaves full-screen mode and returns to the page before.
+void TForm1::PCMainChange(int index)
+{
+    if (index != piFullScreenOff) {
+        FLastActivePage = index;
+        return;
+    }
+    FPCMain->setTabVisible(piFullScreenOff, ToggleFullScreen(true));
+    FPCMain->setCurrentIndex(FLastActivePage);
+}
+
+bool TForm1::ToggleFullScreen(bool withMenu)
+{
+    if (!FIsFullScreen) {
+        FSavedState = windowState();
+        FSavedBounds = (windowState() & Qt::WindowMaximized) ? normalGeometry() : geometry();
+        QScreen* monitor = screen() ? screen() : QGuiApplication::primaryScreen();
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        setWindowState(Qt::WindowNoState);
+        if (withMenu) menuBar()->setVisible(false);
+        setGeometry(monitor->geometry());
+        show();
+        FIsFullScreen = true;
+        return true;
+    }
+    setWindowFlag(Qt::FramelessWindowHint, false);
+    if (withMenu) menuBar()->setVisible(true);
+    if (FSavedState & Qt::WindowMaximized) {
+        showMaximized();
+    } else {
+        setGeometry(FSavedBounds);
+        showNormal();
+    }
+    FIsFullScreen = false;
+    return false;
+}
+
+void TForm1::FullScreenCmdExecute()
+{
+    FPCMain->setTabVisible(piFullScreenOff, ToggleFullScreen(true));
+}
+
+QImage TForm1::ClientImage() { return FPCMain->grab().toImage(); }
+
+void TForm1::EditCopyCmdExecute() { QGuiApplication::clipboard()->setImage(ClientImage()); }
+
+void TForm1::PrintTo(QPrinter& printer)
+{
+    const QImage image = grab().toImage();
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(image.rect());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(0, 0, image);
+}
+
+void TForm1::FilePrintCmdExecute()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+void TForm1::FileExitCmdExecute() { close(); }
+
+void TForm1::ApplyLanguage(const QString& code)
+{
+    settings::LanguageID() = code;
+    kivTranslator().UseLanguage(code);
+    kivTranslator().RetranslateComponent(this);
+    setWindowTitle(kivTr("Frostline") + QStringLiteral(". ") + kivTr("Version") + QLatin1Char(' ') +
+                   kivProductVersionHandler().Version());
+    for (TCyclePageWidget* page : Pages()) {
+        page->WriteCaptions();
+        page->LayoutResultPanel();
+    }
+    // Page 1 shows the new number format at once; the others at their next repaint.
+    FOneStage->CalcOneStage();
+    for (TCyclePageWidget* page : Pages()) page->Invalidate();
+}
+
+void TForm1::FileLanguageCmdExecute()
+{
+    TLanguageDlg dlg(this);
+    dlg.SetLangCode(kivTranslator().CurrentLanguage());
+    if (dlg.exec() == QDialog::Accepted) ApplyLanguage(dlg.LangCode());
+}
+
+void TForm1::HelpAboutCmdExecute()
+{
+    TAboutFrostlineDlg dlg(this);
+    dlg.exec();
+}
+
+std::array<TCyclePageWidget*, 3> TForm1::Pages() const { return {FOneStage, FGasBypass, FEjector}; }
+
+void TForm1::OpenDetailed(int page) { emit DetailedRequested(page); }

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: three working pages and the hidden "Full Screen off" page, the menu, print,
+// copy, full screen and the settings written when it closes.
+#include "CRefrigWrapper.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QPrinter;
+class QTabWidget;
+class QWidget;
+class TCyclePageWidget;
+class TEjectorPageWidget;
+class TGasBypassPageWidget;
+class TOneStagePageWidget;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    enum TPageIndex { piOneStage = 0, piGasBypass = 1, piFullScreenOff = 2, piEjector = 3 };
+
+    QTabWidget* PCMain() const { return FPCMain; }
+    TOneStagePageWidget* PageOneStage() const { return FOneStage; }
+    TGasBypassPageWidget* PageGasBypass() const { return FGasBypass; }
+    TEjectorPageWidget* PageEjector() const { return FEjector; }
+    TRefrigerantWrapper& Refrig() { return *FRefrig; }
+    bool FullScreen() const { return FIsFullScreen; }
+    std::array<TCyclePageWidget*, 3> Pages() const;
+
+    QAction* FilePrintCmd;
+    QAction* FileLanguageCmd;
+    QAction* FileExitCmd;
+    QAction* EditCopyCmd;
+    QAction* FullScreenCmd;
+    QAction* HelpAboutCmd;
+
+    /// Prints the window's image scaled to fit the page.
+    void PrintTo(QPrinter& printer);
+    /// Image of the client area, as Copy puts it on the clipboard.
+    QImage ClientImage();
+    /// Switches between normal and full-screen mode; returns true for full screen.
+    bool ToggleFullScreen(bool withMenu);
+    /// After a confirmed language choice: switch, retranslate, recompute page 1.
+    void ApplyLanguage(const QString& code);
+
+    void FilePrintCmdExecute();
+    void FileLanguageCmdExecute();
+    void FileExitCmdExecute();
+    void EditCopyCmdExecute();
+    void FullScreenCmdExecute();
+    void HelpAboutCmdExecute();
+
+signals:
+    /// A page asks for its detailed results (0: one stage, 1: gas bypass, 2: ejector).
+    void DetailedRequested(int page);
+
+private:
+    void FormCreate();
+    void CreateMenu();
+    void CreatePages();
+    void PCMainChange(int index);
+    void OpenDetailed(int page);
+
+    std::unique_ptr<TRefrigerantWrapper> FRefrig;
+    QTabWidget* FPCMain = nullptr;
+    TOneStagePageWidget* FOneStage = nullptr;
+    TGasBypassPageWidget* FGasBypass = nullptr;
+    TEjectorPageWidget* FEjector = nullptr;
+    int FLastActivePage = 0;
+    bool FIsFullScreen = false;
+    Qt::WindowStates FSavedState;
+    QRect FSavedBounds;
+};

@@ -1,0 +1,172 @@
+#include "TEjectorPageWidget.h"
+
+#include "CRefrigWrapper.h"
+#include "CalcEjector.h"
+#include "CheckEjectorLimits.h"
+#include "CycleCaptions.h"
+#include "CycleDrawing.h"
+#include "Isotherms.h"
+#include "OptimalHighPressure.h"
+#include "PageCaptions.h"
+#include "TSliderPanel.h"
+
+#include <QCheckBox>
+#include <QSlider>
+
+#include <cstdlib>
+
+TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
+    : TCyclePageWidget(QStringLiteral("Ejector"), QStringLiteral("CO2 one stage ejector"), TPlantVariant::Ejector,
+                       refrig, parent)
+{
+    AddPointLabel(1, QStringLiteral("LblPoint1_3"), 259, 72);
+    AddPointLabel(2, QStringLiteral("LblPoint2_3"), 326, 72);
+    AddPointLabel(3, QStringLiteral("LblPoint3_3"), 293, 279);
+    AddPointLabel(4, QStringLiteral("LblPoint4_3"), 183, 152);
+    AddPointLabel(5, QStringLiteral("LblPoint5_3"), 196, 232);
+    AddPointLabel(6, QStringLiteral("LblPoint6_3"), 84, 293);
+    AddPointLabel(8, QStringLiteral("LblPoint8_3"), 25, 87);
+    AddPointLabel(10, QStringLiteral("LblPoint10_3"), 127, 72);
+    AddResultPanel(35, 346, true, true);
+
+    FTe = AddPanel(TSliderKind::EvaporationTemperature(), QStringLiteral("TeEjector"), 0, 0);
+    FEo = AddPanel(TSliderKind::EvaporatorOutlet(), QStringLiteral("EoEjector"), 1, 0);
+    FEpsT = AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsTEjector"), 2, 0);
+    FPg = AddPanel(TSliderKind::HighPressure(), QStringLiteral("PgEjector"), 0, 1);
+    FControlled = AddControlledBox(FPg, QStringLiteral("CBControlledEjector"));
+    FTgo = AddPanel(TSliderKind::GasCoolerOutlet(), QStringLiteral("TgoEjector"), 1, 1);
+    FEps = AddPanel(TSliderKind::EjectorEfficiency(), QStringLiteral("EpsEjector"), 2, 1);
+    FEtaIs = AddPanel(TSliderKind::IsentropicEfficiency(), QStringLiteral("EtaIsEjector"), 0, 2);
+    FfQ = AddPanel(TSliderKind::HeatLossFactor(), QStringLiteral("fQEjector"), 1, 2);
+
+    Bind(Controls.TBPg, FPg);
+    Bind(Controls.TBTgo, FTgo);
+    auto on = [this](TSliderPanel* panel, void (TEjectorPageWidget::*handler)()) {
+        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+    };
+    on(FTe, &TEjectorPageWidget::TBTeEjectorChange);
+    on(FEo, &TEjectorPageWidget::TBEoEjectorChange);
+    on(FEpsT, &TEjectorPageWidget::TBEpsTEjectorChange);
+    on(FPg, &TEjectorPageWidget::TBPgEjectorChange);
+    on(FTgo, &TEjectorPageWidget::TBTgoEjectorChange);
+    on(FEps, &TEjectorPageWidget::TBEpsEjectorChange);
+    on(FEtaIs, &TEjectorPageWidget::TBEtaIsEjectorChange);
+    on(FfQ, &TEjectorPageWidget::TBfQEjectorChange);
+    connect(FControlled, &QCheckBox::clicked, this, &TEjectorPageWidget::CBControlledEjectorClick);
+    WriteCaptions();
+}
+
+void TEjectorPageWidget::WriteCaptions()
+{
+    captions::EvaporationTemperature(FTe);
+    captions::EvaporatorOutlet(FEo);
+    captions::HeatExchangerEffectiveness(FEpsT);
+    captions::HighPressure(FPg);
+    captions::GasCoolerOutlet(FTgo);
+    captions::EjectorEfficiency(FEps);
+    captions::IsentropicEfficiency(FEtaIs);
+    captions::HeatLossFactor(FfQ);
+}
+
+void TEjectorPageWidget::SyncControls()
+{
+    Controls.TBPg.Position = FPg->Position();
+    Controls.TBTgo.Position = FTgo->Position();
+}
+
+void TEjectorPageWidget::CheckEjectorLimits()
+{
+    SyncControls();
+    ::CheckEjectorLimits(Data, Controls, FRefrig, Translator());
+    if (!Controls.LblTgo.empty()) FTgo->SetCaption(QString::fromStdString(Controls.LblTgo));
+    Invalidate();
+}
+
+void TEjectorPageWidget::TBTeEjectorChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::EvaporationTemperature(FTe);
+    Data.FTeEjector = FTe->Position() + 273.15;
+    CheckEjectorLimits();
+}
+
+void TEjectorPageWidget::TBEpsEjectorChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::EjectorEfficiency(FEps);
+    Data.FEpsEjector = FEps->Position() / 100.0;
+    CheckEjectorLimits();
+}
+
+void TEjectorPageWidget::TBEpsTEjectorChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::HeatExchangerEffectiveness(FEpsT);
+    Data.FepsTEjector = FEpsT->Position() / 100.0;
+    CheckEjectorLimits();
+}
+
+void TEjectorPageWidget::TBPgEjectorChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::HighPressure(FPg);
+    Data.FPgEjector = FPg->Position() * 100000.0;
+    CheckEjectorLimits();
+}
+
+void TEjectorPageWidget::TBTgoEjectorChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::GasCoolerOutlet(FTgo);
+    Data.FTgOEjector = FTgo->Position() + 273.15;
+    CheckEjectorLimits();
+}
+
+void TEjectorPageWidget::TBEoEjectorChange()
+{
+    captions::EvaporatorOutlet(FEo);
+    Data.FEoEjector = FEo->Position();
+    Invalidate();
+}
+
+void TEjectorPageWidget::TBEtaIsEjectorChange()
+{
+    captions::IsentropicEfficiency(FEtaIs);
+    Data.FEtaIsEjector = FEtaIs->Position() / 100.0;
+    Invalidate();
+}
+
+void TEjectorPageWidget::TBfQEjectorChange()
+{
+    captions::HeatLossFactor(FfQ);
+    Data.FfQEjector = std::abs(FfQ->Position());
+    Invalidate();
+}
+
+void TEjectorPageWidget::CBControlledEjectorClick()
+{
+    SyncControls();
+    Controls.CBControlled = FControlled->isChecked();
+    ControlledClick(Data.FPgEjector, Controls);
+    FPg->Slider()->setEnabled(Controls.TBPgEnabled);
+    Invalidate();
+}
+
+void TEjectorPageWidget::PaintCycle(QPainter& painter)
+{
+    if (!FRefrig.Refrigerant) return;
+    SyncControls();
+    CalcEjector(Data, Controls, *FRefrig.Refrigerant, Translator());
+    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
+    ShowCaptions(EjectorCaptions(Data, DecimalSeparator()));
+    ConvertToDrawingUnits(Data.EP, Data.EH);
+    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
+    DrawEjectorCycle(plot, Data);
+    ShowCOP(Data.FCOPEjectorC, Data.FCOPEjectorH);
+    UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int slot) {
+        const TPointLabel* l = PointLabel(slot);
+        return l && l->Tag == 1;
+    });
+    for (int slot = 1; slot <= 12; ++slot)
+        if (Data.EIsotherm[slot].Enabled) plot.DrawIsotherm(Data.EIsotherm[slot]);
+}

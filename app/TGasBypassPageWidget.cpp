@@ -1,0 +1,180 @@
+#include "TGasBypassPageWidget.h"
+
+#include "CRefrigWrapper.h"
+#include "CalcGasBypass.h"
+#include "CheckGasBypassLimits.h"
+#include "CycleCaptions.h"
+#include "CycleDrawing.h"
+#include "Isotherms.h"
+#include "OptimalHighPressure.h"
+#include "PageCaptions.h"
+#include "TSliderPanel.h"
+
+#include <QCheckBox>
+#include <QSlider>
+
+#include <cstdlib>
+
+TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
+    : TCyclePageWidget(QStringLiteral("GasBypass"), QStringLiteral("CO2 one stage gas bypass"),
+                       TPlantVariant::GasBypass, refrig, parent)
+{
+    AddPointLabel(1, QStringLiteral("LblPoint1_2"), 262, 73);
+    AddPointLabel(2, QStringLiteral("LblPoint2_2"), 323, 73);
+    AddPointLabel(3, QStringLiteral("LblPoint3_2"), 289, 264);
+    AddPointLabel(4, QStringLiteral("LblPoint4_2"), 186, 153);
+    AddPointLabel(5, QStringLiteral("LblPoint5_2"), 194, 225);
+    AddPointLabel(6, QStringLiteral("LblPoint6_2"), 84, 286);
+    AddPointLabel(8, QStringLiteral("LblPoint8_2"), 30, 84);
+    AddPointLabel(11, QStringLiteral("LblPoint10_2"), 123, 127);
+    AddPointLabel(12, QStringLiteral("LblPoint11_2"), 136, 73);
+    AddResultPanel(35, 346, true, false);
+
+    FTe = AddPanel(TSliderKind::EvaporationTemperature(), QStringLiteral("TeGasBypass"), 0, 0);
+    FEo = AddPanel(TSliderKind::EvaporatorOutlet(), QStringLiteral("EoGasBypass"), 1, 0);
+    FEpsT = AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsTGasBypass"), 2, 0);
+    FPg = AddPanel(TSliderKind::HighPressure(), QStringLiteral("PgGasBypass"), 0, 1);
+    FControlled = AddControlledBox(FPg, QStringLiteral("CBControlledGasBypass"));
+    FTgo = AddPanel(TSliderKind::GasCoolerOutlet(), QStringLiteral("TgoGasBypass"), 1, 1);
+    FTim = AddPanel(TSliderKind::IntermediateTemperature(), QStringLiteral("TimGasBypass"), 2, 1);
+    FEtaIs = AddPanel(TSliderKind::IsentropicEfficiency(), QStringLiteral("EtaIsGasBypass"), 0, 2);
+    FfQ = AddPanel(TSliderKind::HeatLossFactor(), QStringLiteral("fQGasBypass"), 1, 2);
+
+    Bind(Controls.TBTe, FTe);
+    Bind(Controls.TBTim, FTim);
+    Bind(Controls.TBPg, FPg);
+    Bind(Controls.TBTgo, FTgo);
+    auto on = [this](TSliderPanel* panel, void (TGasBypassPageWidget::*handler)()) {
+        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+    };
+    on(FTe, &TGasBypassPageWidget::TBTeGasBypassChange);
+    on(FEo, &TGasBypassPageWidget::TBEoGasBypassChange);
+    on(FEpsT, &TGasBypassPageWidget::TBEpsTGasBypassChange);
+    on(FPg, &TGasBypassPageWidget::TBPgGasBypassChange);
+    on(FTgo, &TGasBypassPageWidget::TBTgoGasBypassChange);
+    on(FTim, &TGasBypassPageWidget::TBTimGasBypassChange);
+    on(FEtaIs, &TGasBypassPageWidget::TBEtaIsGasBypassChange);
+    on(FfQ, &TGasBypassPageWidget::TBfQGasBypassChange);
+    connect(FControlled, &QCheckBox::clicked, this, &TGasBypassPageWidget::CBControlledGasBypassClick);
+    WriteCaptions();
+}
+
+void TGasBypassPageWidget::WriteCaptions()
+{
+    captions::EvaporationTemperature(FTe);
+    captions::EvaporatorOutlet(FEo);
+    captions::HeatExchangerEffectiveness(FEpsT);
+    captions::HighPressure(FPg);
+    captions::GasCoolerOutlet(FTgo);
+    captions::IntermediateTemperature(FTim);
+    captions::IsentropicEfficiency(FEtaIs);
+    captions::HeatLossFactor(FfQ);
+}
+
+// The Qt-free logic reads the slider positions from its own values.
+void TGasBypassPageWidget::SyncControls()
+{
+    Controls.TBTe.Position = FTe->Position();
+    Controls.TBTim.Position = FTim->Position();
+    Controls.TBPg.Position = FPg->Position();
+    Controls.TBTgo.Position = FTgo->Position();
+}
+
+void TGasBypassPageWidget::CheckGasBypassLimits()
+{
+    SyncControls();
+    ::CheckGasBypassLimits(Data, Controls, FRefrig, Translator());
+    FTim->SetCaption(QString::fromStdString(Controls.LblTim));
+    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
+    Invalidate();
+}
+
+void TGasBypassPageWidget::TBTeGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::EvaporationTemperature(FTe);
+    Data.FTeGasBypass = FTe->Position() + 273.15;
+    CheckGasBypassLimits();
+}
+
+void TGasBypassPageWidget::TBPgGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::HighPressure(FPg);
+    Data.FPgGasBypass = FPg->Position() * 100000.0;
+    CheckGasBypassLimits();
+}
+
+void TGasBypassPageWidget::TBTgoGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::GasCoolerOutlet(FTgo);
+    Data.FTgOGasBypass = FTgo->Position() + 273.15;
+    CheckGasBypassLimits();
+}
+
+void TGasBypassPageWidget::TBTimGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    CheckGasBypassLimits();
+}
+
+void TGasBypassPageWidget::TBEoGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::EvaporatorOutlet(FEo);
+    Data.FEoGasBypass = FEo->Position();
+    Invalidate();
+}
+
+void TGasBypassPageWidget::TBEpsTGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::HeatExchangerEffectiveness(FEpsT);
+    Data.FepsTGasBypass = FEpsT->Position() / 100.0;
+    Invalidate();
+}
+
+void TGasBypassPageWidget::TBEtaIsGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::IsentropicEfficiency(FEtaIs);
+    Data.FEtaIsGasBypass = FEtaIs->Position() / 100.0;
+    Invalidate();
+}
+
+void TGasBypassPageWidget::TBfQGasBypassChange()
+{
+    if (Controls.FInternalCall) return;
+    captions::HeatLossFactor(FfQ);
+    Data.FfQGasBypass = std::abs(FfQ->Position());
+    Invalidate();
+}
+
+void TGasBypassPageWidget::CBControlledGasBypassClick()
+{
+    SyncControls();
+    Controls.CBControlled = FControlled->isChecked();
+    ControlledClick(Data.FPgGasBypass, Controls);
+    FPg->Slider()->setEnabled(Controls.TBPgEnabled);
+    Invalidate();
+}
+
+void TGasBypassPageWidget::PaintCycle(QPainter& painter)
+{
+    if (!FRefrig.Refrigerant) return;
+    SyncControls();
+    CalcGasBypass(Data, Controls, *FRefrig.Refrigerant, Translator());
+    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
+    ShowCaptions(GasBypassCaptions(Data, DecimalSeparator()));
+    ConvertToDrawingUnits(Data.FP, Data.FH);
+    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
+    DrawGasBypassCycle(plot, Data);
+    ShowCOP(Data.FCOPGasBypassC, Data.FCOPGasBypassH);
+    UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int slot) {
+        const TPointLabel* l = PointLabel(slot);
+        return l && l->Tag == 1;
+    });
+    for (int slot = 1; slot <= 12; ++slot)
+        if (Data.FIsotherm[slot].Enabled) plot.DrawIsotherm(Data.FIsotherm[slot]);
+}

@@ -1,0 +1,146 @@
+#include "TOneStagePageWidget.h"
+
+#include "CalcOneStage.h"
+#include "CRefrigWrapper.h"
+#include "CycleCaptions.h"
+#include "CycleDrawing.h"
+#include "Isotherms.h"
+#include "OptimalHighPressure.h"
+#include "PageCaptions.h"
+#include "TSliderPanel.h"
+
+#include <QCheckBox>
+#include <QSlider>
+
+#include <cstdlib>
+
+TOneStagePageWidget::TOneStagePageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
+    : TCyclePageWidget(QStringLiteral("OneStage"), QStringLiteral("Frostline"), TPlantVariant::OneStage, refrig, parent)
+{
+    AddPointLabel(1, QStringLiteral("LblPoint1"), 224, 75);
+    AddPointLabel(2, QStringLiteral("LblPoint2"), 321, 75);
+    AddPointLabel(3, QStringLiteral("LblPoint3"), 259, 280);
+    AddPointLabel(4, QStringLiteral("LblPoint4"), 164, 176);
+    AddPointLabel(5, QStringLiteral("LblPoint5"), 52, 280);
+    AddPointLabel(6, QStringLiteral("LblPoint6"), 72, 92);
+    AddResultPanel(31, 128, false, false);
+
+    FTe = AddPanel(TSliderKind::EvaporationTemperature(), QStringLiteral("Te"), 0, 0);
+    FEo = AddPanel(TSliderKind::EvaporatorOutlet(), QStringLiteral("Eo"), 1, 0);
+    FEpsT = AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsT"), 2, 0);
+    FPg = AddPanel(TSliderKind::HighPressure(), QStringLiteral("Pg"), 0, 1);
+    FControlled = AddControlledBox(FPg, QStringLiteral("CBControlled"));
+    FTgo = AddPanel(TSliderKind::GasCoolerOutlet(), QStringLiteral("Tgo"), 1, 1);
+    FEtaIs = AddPanel(TSliderKind::IsentropicEfficiency(), QStringLiteral("EtaIs"), 0, 2);
+    FfQ = AddPanel(TSliderKind::HeatLossFactor(), QStringLiteral("fQ"), 1, 2);
+
+    Bind(Controls.TBPg, FPg);
+    Bind(Controls.TBTgo, FTgo);
+    auto on = [this](TSliderPanel* panel, void (TOneStagePageWidget::*handler)()) {
+        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+    };
+    on(FTe, &TOneStagePageWidget::TBTeChange);
+    on(FEo, &TOneStagePageWidget::TBEoChange);
+    on(FEpsT, &TOneStagePageWidget::TBEpsTChange);
+    on(FPg, &TOneStagePageWidget::TBPgChange);
+    on(FTgo, &TOneStagePageWidget::TBTgoChange);
+    on(FEtaIs, &TOneStagePageWidget::TBEtaIsChange);
+    on(FfQ, &TOneStagePageWidget::TBfQChange);
+    connect(FControlled, &QCheckBox::clicked, this, &TOneStagePageWidget::CBControlledClick);
+    WriteCaptions();
+}
+
+void TOneStagePageWidget::WriteCaptions()
+{
+    captions::EvaporationTemperature(FTe);
+    captions::EvaporatorOutlet(FEo);
+    captions::HeatExchangerEffectiveness(FEpsT);
+    captions::HighPressure(FPg);
+    captions::GasCoolerOutlet(FTgo);
+    captions::IsentropicEfficiency(FEtaIs);
+    captions::HeatLossFactor(FfQ);
+}
+
+void TOneStagePageWidget::TBTeChange()
+{
+    captions::EvaporationTemperature(FTe);
+    Data.FTe = FTe->Position() + 273.15;
+    Invalidate();
+}
+
+void TOneStagePageWidget::TBEoChange()
+{
+    captions::EvaporatorOutlet(FEo);
+    Data.FEo = FEo->Position();
+    Invalidate();
+}
+
+void TOneStagePageWidget::TBEpsTChange()
+{
+    captions::HeatExchangerEffectiveness(FEpsT);
+    Data.FepsT = FEpsT->Position() / 100.0;
+    Invalidate();
+}
+
+void TOneStagePageWidget::TBPgChange()
+{
+    if (Controls.FInternalCall) return; // moved by the optimal-pressure step
+    Controls.TBPg.Position = FPg->Position();
+    captions::HighPressure(FPg);
+    Data.FPg = FPg->Position() * 100000.0;
+    Invalidate();
+}
+
+void TOneStagePageWidget::TBTgoChange()
+{
+    Controls.TBTgo.Position = FTgo->Position();
+    captions::GasCoolerOutlet(FTgo);
+    Data.FTgO = FTgo->Position() + 273.15;
+    Invalidate();
+}
+
+void TOneStagePageWidget::TBEtaIsChange()
+{
+    captions::IsentropicEfficiency(FEtaIs);
+    Data.FEtaIs = FEtaIs->Position() / 100.0;
+    Invalidate();
+}
+
+void TOneStagePageWidget::TBfQChange()
+{
+    captions::HeatLossFactor(FfQ);
+    Data.FfQ = std::abs(FfQ->Position());
+    Invalidate();
+}
+
+void TOneStagePageWidget::CBControlledClick()
+{
+    Controls.CBControlled = FControlled->isChecked();
+    Controls.TBPg.Position = FPg->Position();
+    ControlledClick(Data.FPg, Controls);
+    FPg->Slider()->setEnabled(Controls.TBPgEnabled);
+    Invalidate();
+}
+
+void TOneStagePageWidget::CalcOneStage()
+{
+    ::CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
+    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
+    ShowCaptions(OneStageCaptions(Data, DecimalSeparator()));
+}
+
+void TOneStagePageWidget::PaintCycle(QPainter& painter)
+{
+    if (!FRefrig.Refrigerant) return;
+    CalcOneStage();
+    ConvertToDrawingUnits(Data.P, Data.H);
+    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
+    DrawOneStageCycle(plot, Data);
+    ShowCOP(Data.FCOPc, Data.FCOPh);
+    UpdateIsotherms(FRefrig, Data.T, Data.Isotherm, [this](int slot) {
+        const TPointLabel* l = PointLabel(slot);
+        return l && l->Tag == 1;
+    });
+    for (int slot = 1; slot <= 6; ++slot)
+        if (Data.Isotherm[slot].Enabled) plot.DrawIsotherm(Data.Isotherm[slot]);
+}
