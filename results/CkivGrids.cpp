@@ -481,10 +481,6 @@ void TkivCustomGrid::ApplyDrawingStyle() {
     FInternalColor = FInternalDrawingStyle == gdsThemed ? palette().color(QPalette::Base) : FColor;
 }
 
-QColor TkivCustomGrid::InternalColor() const {
-    return FInternalColor;
-}
-
 void TkivCustomGrid::SetDefaultDrawing(bool Value) {
     if (Value == FDefaultDrawing) return;
     FDefaultDrawing = Value;

@@ -158,7 +158,8 @@ public:
 
 protected:
     TDrawInfo CalcDrawInfo() const;
-    // Current cell and view after a resize or count change would leave them out of range.
+    // The last useful first scrolling column and row: the view that shows the last column and
+    // the last row completely.
     TkivGridCoord CalcMaxTopLeft(const TDrawInfo& DI) const;
 
     /// @name Overridable steps
@@ -206,8 +207,6 @@ protected:
     void HideEditor();
     void UpdateEdit();
     void FocusCell(int ACol, int ARow, bool MoveAnchor);
-    // The scrolling-area cell colour of the style in force.
-    QColor InternalColor() const;
     TkivGridDrawingStyle InternalDrawingStyle() const { return FInternalDrawingStyle; }
     bool IsActiveControl() const;
     // Width of the line slot after each column and after each row (0 when no lines are drawn
