@@ -269,9 +269,10 @@ public:
     TInitDiagramValsHs FInitDiagramValsHs;
     bool CheckVals = true; ///< consulted by the external-library bridge only
 
-protected:
-    /// Specific gas constant, J/(kg K).
+    /// Specific gas constant 8314.3 / RMOL, J/(kg K).
     double RGasConstant() const { return kiv::Div(8314.3, FRMOL); }
+
+protected:
 
     TConcentrationVector FVapourComposition;
     TConcentrationVector FLiquidComposition;

@@ -130,6 +130,23 @@ void SolveTV(const TRefrigerant& m, const TEquation& e1, const TEquation& e2, do
     V = ErrorValue;
 }
 
+// Start of TVSP and TVHP: T from the guess or TCK; V from the guess, the saturated liquid
+// (liquid branch below PCK) or the ideal gas. Returns the volume tolerance, 1e-4 of the
+// ideal-gas volume at TCK.
+double StartAtPressure(const TRefrigerant& m, double P, Byte xLiqGas, double TGuess, double VGuess,
+                       double& T, double& V)
+{
+    const double R = m.RGasConstant();
+    T = TGuess > 0 ? TGuess : m.TCK();
+    if (VGuess > 0)
+        V = VGuess;
+    else if (P < m.PCK() && xLiqGas == 0)
+        V = m.VBubP(P, -1.0);
+    else
+        V = Div(R * T, P);
+    return Div(m.TCK() * (1e-4 * R), P);
+}
+
 } // namespace
 
 // --- Partial derivatives -------------------------------------------------------------------
@@ -300,15 +317,7 @@ double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const
 void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
                         double VGuess) const
 {
-    const double R = RGasConstant();
-    T = TGuess > 0 ? TGuess : FTCK;
-    if (VGuess > 0)
-        V = VGuess;
-    else if (P < FPCK && xLiqGas == 0)
-        V = VBubP(P, -1.0);
-    else
-        V = Div(R * T, P);
-    const double tolV = Div(FTCK * (1e-4 * R), P);
+    const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
     SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T, V,
             {tolV, true, false});
 }
@@ -316,15 +325,7 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, 
 void TRefrigerant::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
                         double VGuess) const
 {
-    const double R = RGasConstant();
-    T = TGuess > 0 ? TGuess : FTCK;
-    if (VGuess > 0)
-        V = VGuess;
-    else if (P < FPCK && xLiqGas == 0)
-        V = VBubP(P, -1.0);
-    else
-        V = Div(R * T, P);
-    const double tolV = Div(FTCK * (1e-4 * R), P);
+    const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
     SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
             V, {tolV, false, true});
 }
