@@ -1,0 +1,327 @@
+// Export of a grid to a workbook, read back with an independent reader.
+#include "CkivSortStringGrid.h"
+#include "DkivTableProgress.h"
+#include "ExportTestSupport.h"
+#include "kivExcelSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryFile>
+
+using namespace export_test;
+
+namespace {
+
+const QColor Fixed(200, 210, 220);
+const QColor CustomFixed(250, 230, 150);
+const QColor Blank(230, 250, 230);
+
+QString Hex(const QColor& c) {
+    return c.name().mid(1).toUpper();
+}
+
+/// A 4 x 4 grid with one fixed row and column, numbers and texts, a custom fixed cell and
+/// empty cells.
+void FillGrid(TkivSortStringGrid& g) {
+    g.SetColCount(4);
+    g.SetRowCount(4);
+    g.SetFixedCols(1);
+    g.SetFixedRows(1);
+    g.SetFixedColor(Fixed);
+    g.SetCustomFixedColor(CustomFixed);
+    g.SetBlankColor(Blank);
+    const char* rows[4][4] = {{"Point", "T", "P", "note"},
+                              {"1", "1.50", "-3", "abc"},
+                              {"2", "", "12.125", "wet"},
+                              {"3", "0.0001", "", ""}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            g.SetCells(c, r, QString::fromLatin1(rows[r][c]));
+    g.AddFixedCell(3, 2);
+}
+
+QJsonObject Cell(const QJsonObject& sheet, const char* address) {
+    return sheet["cells"].toObject()[QLatin1String(address)].toObject();
+}
+
+TEST(ExcelAddress, ColumnLettersCountLikeTheSpreadsheet) {
+    const std::pair<int, const char*> cases[] = {{0, "A"},   {1, "B"},    {25, "Z"},
+                                                 {26, "AA"}, {27, "AB"},  {51, "AZ"},
+                                                 {52, "BA"}, {701, "ZZ"}, {702, "AAA"}};
+    for (const auto& [index, letters] : cases)
+        EXPECT_EQ(ExcelColumnLetters(index), QLatin1String(letters)) << index;
+    EXPECT_EQ(ExcelCellAddress(1, 2), "B2");
+    EXPECT_EQ(ExcelCellAddress(26, 10), "AA10");
+}
+
+TEST(ExcelNumber, OnlyPlainDecimalsOfTheLocaleAreNumbers) {
+    struct TCase {
+        const char* Text;
+        QLocale::Language Language;
+        bool IsNumber;
+        double Value;
+        int Decimals;
+    };
+    const TCase cases[] = {
+        {"1.50", QLocale::English, true, 1.5, 2},  {"-3", QLocale::English, true, -3, 0},
+        {"1,50", QLocale::German, true, 1.5, 2},   {"1,50", QLocale::English, false, 0, 0},
+        {"1.000,5", QLocale::German, false, 0, 0}, {"1.5", QLocale::German, false, 0, 0},
+        {"abc", QLocale::English, false, 0, 0},    {"", QLocale::English, false, 0, 0},
+        {" 1", QLocale::English, false, 0, 0},     {"1e5", QLocale::English, false, 0, 0},
+        {"inf", QLocale::English, false, 0, 0},    {"1.", QLocale::English, false, 0, 0},
+    };
+    for (const TCase& c : cases) {
+        double value = 0;
+        int decimals = -1;
+        EXPECT_EQ(ExcelNumber(QString::fromLatin1(c.Text), QLocale(c.Language), value, decimals),
+                  c.IsNumber)
+            << c.Text;
+        if (!c.IsNumber) continue;
+        EXPECT_DOUBLE_EQ(value, c.Value) << c.Text;
+        EXPECT_EQ(decimals, c.Decimals) << c.Text;
+    }
+}
+
+class ExcelExport : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::English)); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    QJsonObject Export(TkivSortStringGrid& g, const QStringList* headings = nullptr,
+                       bool progress = false) {
+        const QString file = R.Export.Run(g, progress, headings, QStringLiteral("Test"));
+        EXPECT_FALSE(file.isEmpty()) << R.Errors.join('\n').toStdString();
+        if (file.isEmpty()) return {};
+        EXPECT_EQ(R.Opened.value(R.Opened.size() - 1), file);
+        EXPECT_TRUE(file.startsWith(R.Dir.path()));
+        return ReadBack(file);
+    }
+
+    TRecordingExport R;
+};
+
+TEST_F(ExcelExport, ValuesFontsAndFillsOfEveryCell) {
+    for (bool colorBlanks : {false, true}) {
+        SCOPED_TRACE(colorBlanks);
+        TkivSortStringGrid g;
+        FillGrid(g);
+        g.SetColorBlanks(colorBlanks);
+        g.SetOnGetCellFont([](QObject*, int c, int r, const QString&, bool, TkivCellFont& f) {
+            f.Font.setBold(c == 1);
+            f.Font.setItalic(r == 2);
+        });
+        const QJsonObject sheet = Export(g);
+        ASSERT_FALSE(sheet.isEmpty());
+        EXPECT_EQ(sheet["sheets"].toInt(), 1);
+
+        // Numbers as numbers with the grid's decimals, texts as texts.
+        EXPECT_EQ(Cell(sheet, "B2")["type"].toString(), "n");
+        EXPECT_DOUBLE_EQ(Cell(sheet, "B2")["value"].toDouble(), 1.5);
+        EXPECT_EQ(Cell(sheet, "B2")["format"].toString(), "0.00");
+        EXPECT_DOUBLE_EQ(Cell(sheet, "C2")["value"].toDouble(), -3);
+        EXPECT_DOUBLE_EQ(Cell(sheet, "C3")["value"].toDouble(), 12.125);
+        EXPECT_EQ(Cell(sheet, "C3")["format"].toString(), "0.000");
+        EXPECT_DOUBLE_EQ(Cell(sheet, "A2")["value"].toDouble(), 1);
+        EXPECT_EQ(Cell(sheet, "D2")["type"].toString(), "s");
+        EXPECT_EQ(Cell(sheet, "D2")["value"].toString(), "abc");
+        EXPECT_EQ(Cell(sheet, "A1")["value"].toString(), "Point");
+
+        // Bold and italic as the cell-font event set them.
+        for (const char* a : {"A1", "B1", "B2", "B4", "C2", "D3"}) {
+            const QJsonObject c = Cell(sheet, a);
+            EXPECT_EQ(c["bold"].toBool(), a[0] == 'B') << a;
+            EXPECT_EQ(c["italic"].toBool(), a[1] == '3') << a;
+        }
+
+        // Fills: fixed row and column, the custom fixed cell, empty cells when coloured.
+        for (const char* a : {"A1", "B1", "C1", "D1", "A2", "A3", "A4"})
+            EXPECT_EQ(Cell(sheet, a)["fill"].toString(), Hex(Fixed)) << a;
+        EXPECT_EQ(Cell(sheet, "D3")["fill"].toString(), Hex(CustomFixed));
+        for (const char* a : {"B3", "C4", "D4"})
+            EXPECT_EQ(Cell(sheet, a)["fill"].toString(), colorBlanks ? Hex(Blank) : QString()) << a;
+        for (const char* a : {"B2", "C2", "D2", "C3", "B4"})
+            EXPECT_TRUE(Cell(sheet, a)["fill"].isNull()) << a;
+    }
+}
+
+TEST_F(ExcelExport, ColumnsAreFittedToTheirTexts) {
+    TkivSortStringGrid g;
+    g.SetColCount(3);
+    g.SetRowCount(2);
+    g.SetCells(0, 1, "x");
+    g.SetCells(1, 1, "A considerably longer text for this column");
+    g.SetCells(2, 0, "12.5");
+    const QJsonObject widths = Export(g)["widths"].toObject();
+    const double a = widths["A"].toDouble(), b = widths["B"].toDouble();
+    EXPECT_GT(a, 0.5);
+    EXPECT_LT(a, 4);
+    // 43 characters of a proportional font: somewhat fewer digit widths, never a handful.
+    EXPECT_GT(b, 25);
+    EXPECT_LT(b, 60);
+}
+
+struct TLayoutCase {
+    const char* Name;
+    int FixedCols, FixedRows;
+    QStringList Headings;
+    TkivGridRect Merge;
+    const char* MergedRange;
+    const char* Freeze; // nullptr: nothing frozen
+    const char* Active;
+};
+
+class ExcelLayout : public ExcelExport, public ::testing::WithParamInterface<TLayoutCase> {};
+
+TEST_P(ExcelLayout, MergedRangesAndFrozenCellFollowHeadingsAndFixedArea) {
+    const TLayoutCase& c = GetParam();
+    TkivSortStringGrid g;
+    g.SetColCount(30);
+    g.SetRowCount(4);
+    g.SetFixedCols(c.FixedCols);
+    g.SetFixedRows(c.FixedRows);
+    g.SetCells(c.Merge.Left, c.Merge.Top, "merged");
+    g.MergeCells(c.Merge);
+    const QJsonObject sheet = Export(g, c.Headings.isEmpty() ? nullptr : &c.Headings);
+    ASSERT_FALSE(sheet.isEmpty());
+
+    EXPECT_EQ(sheet["merged"].toArray(), QJsonArray{QLatin1String(c.MergedRange)});
+    const QString first = QString::fromLatin1(c.MergedRange).section(':', 0, 0);
+    const QJsonObject corner = sheet["cells"].toObject()[first].toObject();
+    EXPECT_EQ(corner["value"].toString(), "merged");
+    EXPECT_EQ(corner["align"].toString(), "center");
+    if (c.Freeze)
+        EXPECT_EQ(sheet["freeze"].toString(), QLatin1String(c.Freeze));
+    else
+        EXPECT_TRUE(sheet["freeze"].isNull());
+    EXPECT_EQ(sheet["active"].toString(), QLatin1String(c.Active));
+    for (int i = 0; i < c.Headings.size(); ++i)
+        EXPECT_EQ(Cell(sheet, QStringLiteral("A%1").arg(i + 1).toLatin1())["value"].toString(),
+                  c.Headings[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExcelLayout,
+    ::testing::Values(
+        TLayoutCase{"OneFixedNoHeadings", 1, 1, {}, {0, 1, 2, 1}, "A2:C2", "B2", "B2"},
+        TLayoutCase{"TwoHeadingLines",
+                    1,
+                    1,
+                    {"Frostline", "State points"},
+                    {0, 1, 2, 1},
+                    "A4:C4",
+                    "B4",
+                    "B4"},
+        TLayoutCase{"NothingFixed", 0, 0, {}, {1, 0, 1, 2}, "B1:B3", nullptr, "A1"},
+        TLayoutCase{"TwoLetterColumns", 1, 1, {}, {26, 2, 27, 3}, "AA3:AB4", "B2", "B2"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ExcelExport, FrozenCellReachesColumnZZ) {
+    TkivSortStringGrid g;
+    g.SetColCount(702);
+    g.SetRowCount(2);
+    g.SetFixedCols(701);
+    g.SetFixedRows(1);
+    g.SetCells(701, 1, "last");
+    const QJsonObject sheet = Export(g);
+    EXPECT_EQ(sheet["freeze"].toString(), "ZZ2");
+    EXPECT_EQ(Cell(sheet, "ZZ2")["value"].toString(), "last");
+}
+
+TEST_F(ExcelExport, StopDuringTheFirstColumnLeavesThatColumnOnly) {
+    TkivSortStringGrid g;
+    FillGrid(g);
+    g.MergeCells({0, 1, 1, 1});
+    int stops = 0;
+    g.SetOnGetCellFont([&](QObject*, int c, int r, const QString&, bool, TkivCellFont&) {
+        if (c != 0 || r != 0) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TTableProgressDlg*>(w); progress && w->isVisible()) {
+                progress->StopBtn->click();
+                ++stops;
+            }
+    });
+    const QJsonObject sheet = Export(g, nullptr, true);
+    ASSERT_EQ(stops, 1);
+    const QJsonObject cells = sheet["cells"].toObject();
+    for (const QString& address : cells.keys())
+        EXPECT_TRUE(address.startsWith('A') || address == "B2") << address.toStdString();
+    for (const char* a : {"A1", "A2", "A3", "A4"})
+        EXPECT_TRUE(cells.contains(QLatin1String(a))) << a;
+    // The rest still runs on what was written: the merged range and the frozen cell.
+    EXPECT_EQ(sheet["merged"].toArray(), QJsonArray{"A2:B2"});
+    EXPECT_EQ(sheet["freeze"].toString(), "B2");
+    EXPECT_FALSE(TableProgressStopped);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TTableProgressDlg*>(w)) << "progress window left behind";
+}
+
+TEST_F(ExcelExport, ProgressWindowCountsTheColumns) {
+    TkivSortStringGrid g;
+    FillGrid(g);
+    std::vector<int> seen;
+    g.SetOnGetCellFont([&](QObject*, int c, int r, const QString&, bool, TkivCellFont&) {
+        if (r != 0) return;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<TTableProgressDlg*>(w)) {
+                EXPECT_EQ(progress->windowTitle(), "Export to Excel");
+                EXPECT_EQ(progress->OverAllMax(), 4);
+                EXPECT_TRUE(progress->PBDetail->isHidden());
+                seen.push_back(progress->PBOverall->value());
+            }
+        (void)c;
+    });
+    Export(g, nullptr, true);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(ExcelExport, UnwritableFolderReportsTheErrorAndClosesTheProgressWindow) {
+    QTemporaryFile notAFolder;
+    ASSERT_TRUE(notAFolder.open());
+    R.Export.Folder = notAFolder.fileName() + QStringLiteral("/exports");
+    TkivSortStringGrid g;
+    FillGrid(g);
+    EXPECT_TRUE(R.Export.Run(g, true, nullptr, QStringLiteral("Test")).isEmpty());
+    ASSERT_EQ(R.Errors.size(), 1);
+    EXPECT_TRUE(R.Errors[0].startsWith("Error exporting to Excel\n\n"))
+        << R.Errors[0].toStdString();
+    EXPECT_TRUE(R.Errors[0].contains(R.Export.Folder)) << R.Errors[0].toStdString();
+    EXPECT_TRUE(R.Opened.isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TTableProgressDlg*>(w)) << "progress window left behind";
+    EXPECT_EQ(g.Cells(1, 1), "1.50"); // the grid keeps what it shows
+}
+
+TEST_F(ExcelExport, LibraryFailureIsReportedAndLeavesNoFile) {
+    TkivSortStringGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(2);
+    g.SetCells(1, 1, QString(40000, 'x')); // longer than a cell of the format can hold
+    EXPECT_TRUE(R.Export.Run(g, false, nullptr, QStringLiteral("Test")).isEmpty());
+    ASSERT_EQ(R.Errors.size(), 1);
+    EXPECT_TRUE(R.Errors[0].startsWith("Error exporting to Excel\n\n"));
+    EXPECT_GT(R.Errors[0].size(), QString("Error exporting to Excel\n\n").size());
+    EXPECT_TRUE(QDir(R.Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ExcelExport, WithoutAProgramToOpenItTheUserLearnsWhereTheFileIs) {
+    R.Opens = false;
+    TkivSortStringGrid g;
+    FillGrid(g);
+    const QString file = R.Export.Run(g, false, nullptr, QStringLiteral("Test"));
+    ASSERT_FALSE(file.isEmpty());
+    EXPECT_TRUE(QFile::exists(file));
+    ASSERT_EQ(R.Saved.size(), 1);
+    EXPECT_TRUE(R.Saved[0].contains(QDir::toNativeSeparators(file)));
+    // A second export in the same second gets a name of its own.
+    const QString second = R.Export.Run(g, false, nullptr, QStringLiteral("Test"));
+    EXPECT_NE(second, file);
+    EXPECT_TRUE(QFile::exists(second));
+}
+
+} // namespace
