@@ -1,5 +1,6 @@
 // Export of a grid to a workbook, read back with an independent reader.
 #include "CkivSortStringGrid.h"
+#include "DetailedTestSupport.h"
 #include "DkivTableProgress.h"
 #include "ExportTestSupport.h"
 #include "kivExcelSheet.h"
@@ -12,6 +13,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryFile>
 
 using namespace export_test;
@@ -322,6 +324,46 @@ TEST_F(ExcelExport, WithoutAProgramToOpenItTheUserLearnsWhereTheFileIs) {
     const QString second = R.Export.Run(g, false, nullptr, QStringLiteral("Test"));
     EXPECT_NE(second, file);
     EXPECT_TRUE(QFile::exists(second));
+}
+
+TEST(DetailedExport, ExportTableWritesTheStatePointTable) {
+    TRecordingExport r;
+    TkivExcelExport saved = DefaultExcelExport();
+    r.Redirect(DefaultExcelExport());
+    QLocale::setDefault(QLocale(QLocale::German));
+    const auto dlg = detailed_test::Load(TCycleVariant::Ejector);
+    dlg->show();
+    dlg->PCMain->setCurrentWidget(dlg->TabSheet2);
+    dlg->BtnExportOverview->click();
+    DefaultExcelExport() = saved;
+    ASSERT_EQ(r.Opened.size(), 1) << r.Errors.join('\n').toStdString();
+    EXPECT_TRUE(r.Errors.isEmpty());
+    const QJsonObject sheet = ReadBack(r.Opened[0]);
+    const TkivSortStringGrid& g = *dlg->SGStatePoints;
+    int numbers = 0;
+    for (int row = 0; row < g.RowCount(); ++row)
+        for (int col = 0; col < g.ColCount(); ++col) {
+            const QString text = g.Cells(col, row);
+            const QJsonObject c = Cell(sheet, ExcelCellAddress(col, row + 1).toLatin1());
+            if (text.isEmpty()) {
+                EXPECT_TRUE(c["value"].isNull() || c["value"].isUndefined()) << col << "," << row;
+                continue;
+            }
+            bool isNumber = false;
+            const double v = QLocale().toDouble(text, &isNumber);
+            if (isNumber) {
+                ++numbers;
+                EXPECT_DOUBLE_EQ(c["value"].toDouble(), v) << text.toStdString();
+            } else {
+                EXPECT_EQ(c["value"].toString(), text);
+            }
+        }
+    EXPECT_GT(numbers, 9 * 6);
+    EXPECT_EQ(Cell(sheet, "A1")["fill"].toString(), Hex(g.FixedColor()));
+    EXPECT_EQ(Cell(sheet, "A2")["fill"].toString(), Hex(g.FixedColor()));
+    EXPECT_TRUE(Cell(sheet, "B2")["fill"].isNull());
+    EXPECT_EQ(sheet["freeze"].toString(), "B2");
+    QLocale::setDefault(QLocale::system());
 }
 
 } // namespace

@@ -1,0 +1,560 @@
+#include "DDetailed.h"
+
+#include "CkivSortStringGrid.h"
+#include "CkivTranslator.h"
+#include "CycleCaptions.h"
+#include "CyclePlot.h"
+#include "PhChartRenderer.h"
+#include "PlantSchemes.h"
+#include "kivExportToExcel.h"
+#include "kivTr.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+
+// Window size and the places of the state-point page, logical pixels.
+const QSize ClientSize(1018, 722);
+const QSize ChartViewSize(1010, 672);
+constexpr int Panel1Height = 36;
+constexpr int Panel2Height = 357;
+const QRect GridRect(236, 1, 535, 345);
+constexpr int SheetWidth = 1010; // the pages' width at the window's design size
+const QRect SchemeRects[] = {{294, 77, 400, 197}, {270, 58, 466, 235}, {270, 56, 466, 237}};
+
+constexpr int TableCols = 7;
+constexpr int CellPadding = 4;         // the grid draws a cell's text 2 pixels inside each edge
+constexpr double ZeroCelsius = 273.15; // K
+
+QFont WindowFont() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
+QString Fixed(double value, int decimals) {
+    const QString separator = QLocale().decimalPoint();
+    return QString::fromStdString(FormatFixed(value, decimals, separator.toStdString()));
+}
+
+// The chart's scroll box asks for room for the whole chart; smaller windows scroll.
+class TChartScrollBox : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->size() + QSize(frame, frame);
+    }
+};
+
+// A scheme picture of the state-point page.
+class TSchemeView : public QWidget {
+public:
+    TSchemeView(TPlantVariant variant, QWidget* parent) : QWidget(parent), FVariant(variant) {}
+
+    void Paint(QPainter& p) const { TPlantScheme::Paint(p, FVariant, QRectF(QPointF(), size())); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        Paint(p);
+    }
+
+private:
+    TPlantVariant FVariant;
+};
+
+} // namespace
+
+// The chart picture with the cycle, painted at the screen's pixel ratio.
+class TDetailedChartView : public QWidget {
+public:
+    TDetailedChartView(const TDetailedDlg& dlg, QWidget* parent) : QWidget(parent), FDlg(dlg) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), TPhChartRenderer::Picture(FDlg.FMapping, devicePixelRatioF()));
+        FDlg.PaintChart(p);
+    }
+
+private:
+    const TDetailedDlg& FDlg;
+};
+
+TDetailedDlg::TDetailedDlg(QWidget* parent)
+    : QDialog(parent), FMapping(TPhChartMapping::Detailed()) {
+    FormCreate();
+}
+
+TDetailedDlg::~TDetailedDlg() = default;
+
+void TDetailedDlg::FormCreate() {
+    setWindowTitle("Detailed");
+    setFont(WindowFont());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateToolBar();
+    layout->addWidget(ToolBar1);
+    PCMain = new QTabWidget(this);
+    PCMain->setObjectName("PCMain");
+    layout->addWidget(PCMain, 1);
+    CreateChartPage();
+    CreateStatePointsPage();
+    kivTranslator().TranslateComponent(this);
+    FitButtons();
+
+    FXom = FMapping.Xom;
+    FYom = FMapping.Yom;
+    PCMain->setCurrentWidget(TabSheet1);
+
+    // The designed size, grown by what the toolbar and page frames take from the chart, but
+    // never beyond the screen.
+    QSize size = ClientSize.expandedTo(sizeHint());
+    if (const QScreen* s = screen()) {
+        const QRect avail = s->availableGeometry();
+        size = size.boundedTo(avail.size());
+        resize(size);
+        move(avail.center() - QPoint(width() / 2, height() / 2));
+    } else {
+        resize(size);
+    }
+}
+
+// Translated texts may need wider buttons than the designed ones; the second moves along.
+void TDetailedDlg::FitButtons() {
+    const QRect first = BtnExportOverview->geometry();
+    BtnExportOverview->resize(std::max(first.width(), BtnExportOverview->sizeHint().width()),
+                              first.height());
+    const int gap = 120 - (5 + 106);
+    const QRect second = BitBtn1->geometry();
+    BitBtn1->setGeometry(std::max(second.x(), BtnExportOverview->geometry().right() + 1 + gap),
+                         second.y(), std::max(second.width(), BitBtn1->sizeHint().width()),
+                         second.height());
+}
+
+void TDetailedDlg::CreateToolBar() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setMovable(false);
+    TBCopy = ToolBar1->addAction(QIcon(":/frostline/results/copy.svg"), "Copy");
+    TBCopy->setObjectName("TBCopy");
+    TBCopy->setToolTip("Copy");
+    connect(TBCopy, &QAction::triggered, this, &TDetailedDlg::TBCopyClick);
+    TBPrint = ToolBar1->addAction(QIcon(":/frostline/results/print.svg"), "Print");
+    TBPrint->setObjectName("TBPrint");
+    TBPrint->setToolTip("Print");
+    connect(TBPrint, &QAction::triggered, this, &TDetailedDlg::TBPrintClick);
+    ToolButton1 = ToolBar1->addSeparator();
+    ToolButton2 = ToolBar1->addAction(QIcon(":/frostline/results/close.svg"), "Close");
+    ToolButton2->setObjectName("ToolButton2");
+    ToolButton2->setToolTip("Close");
+    connect(ToolButton2, &QAction::triggered, this, &TDetailedDlg::ToolButton2Click);
+}
+
+void TDetailedDlg::CreateChartPage() {
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName("TabSheet1");
+    auto* layout = new QVBoxLayout(TabSheet1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ScrollBox1 = new TChartScrollBox(TabSheet1);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    ILPh = new TDetailedChartView(*this, ScrollBox1);
+    ILPh->setObjectName("ILPh");
+    ILPh->setFixedSize(ChartViewSize);
+    ScrollBox1->setWidget(ILPh);
+    layout->addWidget(ScrollBox1);
+    PCMain->addTab(TabSheet1, "Log(p)-h");
+}
+
+void TDetailedDlg::CreateStatePointsPage() {
+    TabSheet2 = new QWidget;
+    TabSheet2->setObjectName("TabSheet2");
+    auto* layout = new QVBoxLayout(TabSheet2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel1 = new QWidget(TabSheet2);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFixedHeight(Panel1Height);
+    BtnExportOverview = new QPushButton("Export table", Panel1);
+    BtnExportOverview->setObjectName("BtnExportOverview");
+    BtnExportOverview->setGeometry(5, 5, 106, 25);
+    connect(BtnExportOverview, &QPushButton::clicked, this, &TDetailedDlg::BtnExportOverviewClick);
+    BitBtn1 = new QPushButton(QIcon(":/frostline/results/copy.svg"), "Copy diagram", Panel1);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setGeometry(120, 5, 111, 25);
+    connect(BitBtn1, &QPushButton::clicked, this, &TDetailedDlg::BitBtn1Click);
+    layout->addWidget(Panel1);
+
+    // The schemes keep their places on the page; the middle band starts below Panel1.
+    auto* schemes = new QWidget(TabSheet2);
+    QWidget** images[] = {&Image1, &Image2, &Image3};
+    const TPlantVariant variants[] = {TPlantVariant::OneStage, TPlantVariant::GasBypass,
+                                      TPlantVariant::Ejector};
+    for (int i = 0; i < 3; ++i) {
+        auto* image = new TSchemeView(variants[i], schemes);
+        image->setObjectName(QStringLiteral("Image%1").arg(i + 1));
+        image->setGeometry(SchemeRects[i].translated(0, -Panel1Height));
+        *images[i] = image;
+    }
+    layout->addWidget(schemes, 1);
+
+    Panel2 = new QWidget(TabSheet2);
+    Panel2->setObjectName("Panel2");
+    Panel2->setFixedHeight(Panel2Height);
+    auto* gridLayout = new QHBoxLayout(Panel2);
+    // Margins as at the design size: the grid follows all four edges of the panel.
+    gridLayout->setContentsMargins(GridRect.left(), GridRect.top(),
+                                   SheetWidth - GridRect.left() - GridRect.width(),
+                                   Panel2Height - GridRect.top() - GridRect.height());
+    SGStatePoints = new TkivSortStringGrid(Panel2);
+    SGStatePoints->setObjectName("SGStatePoints");
+    SetupGrid();
+    gridLayout->addWidget(SGStatePoints);
+    layout->addWidget(Panel2);
+    PCMain->addTab(TabSheet2, "State points");
+}
+
+void TDetailedDlg::SetupGrid() {
+    TkivSortStringGrid& g = *SGStatePoints;
+    g.SetBorderStyle(bsNone);
+    g.SetColCount(TableCols);
+    g.SetDefaultColWidth(75);
+    g.SetFlat(true);
+    g.SetRowCount(2);
+    g.SetFixedCols(1);
+    g.SetFixedRows(1);
+    g.SetGradientEndColor(palette().color(QPalette::Button));
+    g.SetSortType(cstText);
+    g.SetSortOnColumnClick(false);
+    g.SetSortOnFixedCol(false);
+    g.SetSortDirection(sdAscending);
+}
+
+void TDetailedDlg::SetValues1(const TSlotArray<6>& T, const TSlotArray<6>& P,
+                              const TSlotArray<6>& V, const TSlotArray<6>& H,
+                              const TSlotArray<6>& S, double h2w, bool LiqWarn, double X5,
+                              const TIsothermArray<6>& AIsotherm) {
+    SetValues(TCycleVariant::OneStage, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
+              LiqWarn, X5, AIsotherm.Values);
+}
+
+void TDetailedDlg::SetValues2(const TSlotArray<12>& T, const TSlotArray<12>& P,
+                              const TSlotArray<12>& V, const TSlotArray<12>& H,
+                              const TSlotArray<12>& S, double h2w, bool LiqWarn, double X5,
+                              const TIsothermArray<12>& AIsotherm) {
+    SetValues(TCycleVariant::GasBypass, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
+              LiqWarn, X5, AIsotherm.Values);
+}
+
+void TDetailedDlg::SetValues3(const TSlotArray<12>& T, const TSlotArray<12>& P,
+                              const TSlotArray<12>& V, const TSlotArray<12>& H,
+                              const TSlotArray<12>& S, double h2w, bool LiqWarn, double X5,
+                              const TIsothermArray<12>& AIsotherm) {
+    SetValues(TCycleVariant::Ejector, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
+              LiqWarn, X5, AIsotherm.Values);
+}
+
+void TDetailedDlg::SetValues(TCycleVariant variant, const TStates& states, double h2w, bool LiqWarn,
+                             double X5, std::span<const TIsothermCurve> AIsotherm) {
+    FVariant = variant;
+    Fh2w = h2w;
+    FLiqWarn = LiqWarn;
+    FP = {};
+    FH = {};
+    for (std::size_t k = 0; k < states.P.size(); ++k) {
+        FP.Values[k] = states.P[k];
+        FH.Values[k] = states.H[k];
+    }
+    FillTable(variant, states, X5);
+    FitColumns();
+    FIsotherms.assign(AIsotherm.begin(), AIsotherm.end());
+    FLoaded = true;
+    ILPh->update();
+    ShowScheme(variant);
+}
+
+void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5) {
+    TkivSortStringGrid& g = *SGStatePoints;
+    g.Clear();
+    g.ClearAlign();
+    for (int c = 0; c < TableCols; ++c) {
+        g.FixedColumnAlign().append(QStringLiteral("2"));
+        g.ColumnAlign().append(QStringLiteral("1"));
+    }
+    g.SetColCount(TableCols);
+    g.SetRowCount(variant == TCycleVariant::OneStage ? 9 : 15);
+
+    const QString headings[TableCols] = {kivTr("Point"),
+                                         QStringLiteral("T [°C]"),
+                                         QStringLiteral("P [bar]"),
+                                         QStringLiteral("v [m^3/kg]"),
+                                         QStringLiteral("Rho [kg/m^3]"),
+                                         QStringLiteral("h [kJ/kg]"),
+                                         QStringLiteral("s [kJ/kg-K]")};
+    for (int c = 0; c < TableCols; ++c)
+        g.SetCells(c, 0, headings[c]);
+
+    // Repeated slots (scheme number 0) are not listed; the rows count on regardless.
+    const auto table = SlotTable(variant);
+    int row = 0;
+    for (std::size_t k = 0; k < table.size() && k < s.T.size(); ++k) {
+        if (table[k].SchemeNumber == 0) continue;
+        ++row;
+        g.SetCells(0, row, QString::number(row));
+        g.SetCells(1, row, Fixed(s.T[k] - ZeroCelsius, 2));
+        g.SetCells(2, row, Fixed(s.P[k], 2));
+        g.SetCells(3, row, Fixed(s.V[k], 4));
+        g.SetCells(4, row, Fixed(1.0 / s.V[k], 1));
+        g.SetCells(5, row, Fixed(s.H[k], 1));
+        g.SetCells(6, row, Fixed(s.S[k] / 1000.0, 2));
+    }
+
+    int extra = row + 2;
+    g.SetCells(0, extra, QStringLiteral("h2w [kJ/kg]:"));
+    g.SetCells(1, extra, Fixed(Fh2w / 1000.0, 1));
+    if (variant == TCycleVariant::OneStage) return;
+    ++extra;
+    g.SetCells(0, extra, QStringLiteral("m_dot_e [-]:"));
+    g.SetCells(1, extra, Fixed(1.0 - X5, 3));
+    if (variant != TCycleVariant::Ejector) return;
+    ++extra;
+    // Slot 9 repeats the evaporator outlet: the lift from evaporation to separator pressure.
+    g.SetCells(0, extra, QStringLiteral("p_lift [bar]:"));
+    g.SetCells(1, extra, Fixed(s.P[5] - s.P[8], 3));
+}
+
+// Columns keep the designed width unless a text needs more.
+void TDetailedDlg::FitColumns() {
+    TkivSortStringGrid& g = *SGStatePoints;
+    const QFontMetrics fm(g.font());
+    for (int c = 0; c < g.ColCount(); ++c) {
+        int width = g.DefaultColWidth();
+        for (int r = 0; r < g.RowCount(); ++r)
+            width = std::max(width, fm.horizontalAdvance(g.Cells(c, r)) + CellPadding);
+        g.SetColWidths(c, width);
+    }
+}
+
+void TDetailedDlg::ShowScheme(TCycleVariant variant) {
+    Image1->setVisible(variant == TCycleVariant::OneStage);
+    Image2->setVisible(variant == TCycleVariant::GasBypass);
+    Image3->setVisible(variant == TCycleVariant::Ejector);
+}
+
+TPixel TDetailedDlg::Point(int slot) const {
+    return FMapping.PhToPixel(FH[slot], FP[slot]);
+}
+
+void TDetailedDlg::PaintChart(QPainter& painter) const {
+    if (!FLoaded) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    TCanvasState state;
+    TCyclePlot plot(painter, FMapping, state);
+    switch (FVariant) {
+    case TCycleVariant::OneStage:
+        DrawOneStageChart(plot);
+        break;
+    case TCycleVariant::GasBypass:
+        DrawGasBypassChart(plot);
+        break;
+    case TCycleVariant::Ejector:
+        DrawEjectorChart(plot);
+        break;
+    }
+    for (const TIsothermCurve& curve : FIsotherms)
+        if (curve.Enabled) plot.DrawIsotherm(curve);
+    painter.restore();
+}
+
+// The compressor line to 2w, dotted, then point 1 with the navy pen.
+void TDetailedDlg::DrawCycleStart(TCyclePlot& plot, int pointOneCode) const {
+    plot.SetPen(Qt::black, 1, Qt::DotLine);
+    plot.MoveTo(Point(1));
+    const TPixel w = plot.At(Fh2w / 1000.0, FP[2]);
+    plot.LineTo(w);
+    plot.Marker(w);
+    plot.DrawPointNumber(w.X, w.Y, pnE, QStringLiteral("2w"));
+    plot.MoveTo({w.X - 5, w.Y});
+    plot.LineTo(Point(2));
+    plot.SetPen(Navy, 2, Qt::SolidLine);
+    plot.MoveTo(Point(1));
+    DrawPointOne(plot, pointOneCode);
+}
+
+void TDetailedDlg::DrawPointOne(TCyclePlot& plot, int code) const {
+    if (FLiqWarn) {
+        plot.SetPenColor(Qt::red);
+        plot.SetBrush(Qt::red);
+    } else {
+        plot.SetBrush(Qt::black);
+    }
+    const TPixel p1 = Point(1);
+    plot.Marker(p1);
+    plot.SetPenColor(Navy);
+    plot.DrawPointNumber(p1.X, p1.Y, code, QStringLiteral("1"));
+    plot.MoveTo(p1);
+}
+
+void TDetailedDlg::DrawNumbered(TCyclePlot& plot, const char* number, int slot, int code) const {
+    const TPixel p = Point(slot);
+    plot.LineTo(p);
+    plot.SetBrush(Qt::black);
+    plot.Marker(p);
+    plot.DrawPointNumber(p.X, p.Y, code, QString::fromLatin1(number));
+    plot.MoveTo(p);
+}
+
+void TDetailedDlg::DrawOneStageChart(TCyclePlot& plot) const {
+    DrawCycleStart(plot, pnSE);
+    DrawNumbered(plot, "2", 2, pnN);
+    DrawNumbered(plot, "3", 3, pnN);
+    DrawNumbered(plot, "4", 4, pnNW);
+    DrawNumbered(plot, "5", 5, pnS);
+    DrawNumbered(plot, "6", 6, pnSW);
+    plot.LineTo(Point(1));
+    DrawPointOne(plot, pnSE);
+}
+
+void TDetailedDlg::DrawGasBypassChart(TCyclePlot& plot) const {
+    DrawCycleStart(plot, pnSE);
+    DrawNumbered(plot, "2", 2, pnN);
+    DrawNumbered(plot, "3", 3, pnN);
+    DrawNumbered(plot, "4", 4, pnNW);
+    DrawNumbered(plot, "5", 5, pnNE);
+    DrawNumbered(plot, "6", 6, pnW);
+    DrawNumbered(plot, "7", 7, pnS);
+    DrawNumbered(plot, "8", 8, pnN);
+    plot.LineTo(Point(1));
+    // The flash gas: receiver vapour, bypass valve, mixing with the evaporator outlet.
+    plot.MoveTo(Point(5));
+    DrawNumbered(plot, "9", 10, pnNE);
+    DrawNumbered(plot, "10", 11, pnSW);
+    DrawNumbered(plot, "11", 12, pnS);
+    plot.MoveTo(Point(1));
+    DrawPointOne(plot, pnSE);
+}
+
+void TDetailedDlg::DrawEjectorChart(TCyclePlot& plot) const {
+    DrawCycleStart(plot, pnE);
+    DrawNumbered(plot, "2", 2, pnN);
+    DrawNumbered(plot, "3", 3, pnN);
+    DrawNumbered(plot, "4", 4, pnNW);
+    DrawNumbered(plot, "5", 5, pnNE);
+    DrawNumbered(plot, "6", 6, pnW);
+    DrawNumbered(plot, "7", 7, pnS);
+    DrawNumbered(plot, "8", 8, pnS);
+    // The suction flow joins the motive flow at the ejector outlet.
+    plot.LineTo(Point(5));
+    plot.MoveTo(Point(5));
+    DrawNumbered(plot, "9", 10, pnN);
+    plot.LineTo(Point(1));
+    plot.MoveTo(Point(1));
+}
+
+QImage TDetailedDlg::ChartImage(qreal devicePixelRatio) const {
+    QImage image = TPhChartRenderer::Picture(FMapping, devicePixelRatio)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter p(&image);
+    PaintChart(p);
+    p.end();
+    return image;
+}
+
+QWidget* TDetailedDlg::VisibleScheme() const {
+    for (QWidget* image : {Image1, Image2, Image3})
+        if (!image->isHidden()) return image;
+    return nullptr;
+}
+
+QImage TDetailedDlg::SchemeImage(qreal devicePixelRatio) const {
+    const auto* scheme = static_cast<const TSchemeView*>(VisibleScheme());
+    if (!scheme) return {};
+    QImage image(scheme->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    scheme->Paint(p);
+    p.end();
+    return image;
+}
+
+void TDetailedDlg::CopyVisibleScheme() {
+    const QImage image = SchemeImage(devicePixelRatioF());
+    if (!image.isNull()) QApplication::clipboard()->setImage(image);
+}
+
+void TDetailedDlg::PrintClientArea(QPrinter& printer) {
+    const QPixmap window = grab();
+    QPainter p;
+    if (!p.begin(&printer)) return;
+    // A logical pixel is 1/logicalDpi inch on the screen; keep that size on paper, but never
+    // let the page cut the picture off.
+    const QSizeF logical = QSizeF(window.size()) / window.devicePixelRatio();
+    const double perPixel = double(printer.resolution()) / logicalDpiX();
+    QSizeF target = logical * perPixel;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (target.width() > page.width() || target.height() > page.height())
+        target.scale(page.size(), Qt::KeepAspectRatio);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRectF(QPointF(0, 0), target), window, QRectF(window.rect()));
+    p.end();
+}
+
+void TDetailedDlg::BtnExportOverviewClick() {
+    ExportToExcel(*SGStatePoints, true, nullptr, kivTr("State points"));
+}
+
+void TDetailedDlg::BitBtn1Click() {
+    CopyVisibleScheme();
+}
+
+void TDetailedDlg::TBCopyClick() {
+    if (PCMain->currentWidget() == TabSheet1)
+        QApplication::clipboard()->setImage(ChartImage(devicePixelRatioF()));
+    else
+        CopyVisibleScheme();
+}
+
+void TDetailedDlg::TBPrintClick() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintClientArea(printer);
+}
+
+void TDetailedDlg::ToolButton2Click() {
+    close();
+}

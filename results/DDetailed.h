@@ -1,0 +1,137 @@
+#pragma once
+// "Detailed": the cycle of one page on the large log(p)-h chart and as a table of its state
+// points beside the plant scheme, with copy, print and export of the table. The main window
+// creates one for each opening, calls the loader of its page and shows it modally.
+#include "IsothermCurve.h"
+#include "PhChartMapping.h"
+#include "PointNumbering.h"
+#include "Slots.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <span>
+#include <vector>
+
+class QAction;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+class QToolBar;
+class QWidget;
+class TCyclePlot;
+class TkivSortStringGrid;
+
+class TDetailedDlg : public QDialog {
+    Q_OBJECT
+    friend class TDetailedChartView;
+
+public:
+    explicit TDetailedDlg(QWidget* parent = nullptr);
+    ~TDetailedDlg() override;
+
+    /// @name Loaders: the page's state at its last repaint
+    /// T K, P bar, V m3/kg, H kJ/kg, S J/(kg K), h2w J/kg, isotherms kJ/kg and bar. Each fills
+    /// the table, draws the cycle on the chart and shows the variant's scheme.
+    /// @{
+    void SetValues1(const TSlotArray<6>& T, const TSlotArray<6>& P, const TSlotArray<6>& V,
+                    const TSlotArray<6>& H, const TSlotArray<6>& S, double h2w, bool LiqWarn,
+                    double X5, const TIsothermArray<6>& AIsotherm);
+    void SetValues2(const TSlotArray<12>& T, const TSlotArray<12>& P, const TSlotArray<12>& V,
+                    const TSlotArray<12>& H, const TSlotArray<12>& S, double h2w, bool LiqWarn,
+                    double X5, const TIsothermArray<12>& AIsotherm);
+    void SetValues3(const TSlotArray<12>& T, const TSlotArray<12>& P, const TSlotArray<12>& V,
+                    const TSlotArray<12>& H, const TSlotArray<12>& S, double h2w, bool LiqWarn,
+                    double X5, const TIsothermArray<12>& AIsotherm);
+    /// @}
+
+    /// The chart picture with the cycle drawn on it (logical size 1001 x 672).
+    QImage ChartImage(qreal devicePixelRatio) const;
+    /// The first visible scheme on a white ground, at its size on the page; null when none.
+    QImage SchemeImage(qreal devicePixelRatio) const;
+    /// The window's client area on the printer, in proportion to the printer's resolution.
+    void PrintClientArea(QPrinter& printer);
+
+    /// @name Handlers
+    /// @{
+    void BtnExportOverviewClick();
+    void BitBtn1Click();
+    void TBCopyClick();
+    void TBPrintClick();
+    void ToolButton2Click();
+    /// @}
+
+    /// @name Controls
+    /// @{
+    QToolBar* ToolBar1;
+    QAction* TBCopy;
+    QAction* TBPrint;
+    QAction* ToolButton1; ///< separator
+    QAction* ToolButton2; ///< closes the window
+    QTabWidget* PCMain;
+    QWidget* TabSheet1; ///< "Log(p)-h"
+    QScrollArea* ScrollBox1;
+    QWidget* ILPh;      ///< the chart
+    QWidget* TabSheet2; ///< "State points"
+    QWidget* Panel1;
+    QPushButton* BtnExportOverview;
+    QPushButton* BitBtn1;
+    QWidget* Image1; ///< one-stage scheme
+    QWidget* Image2; ///< gas-bypass scheme
+    QWidget* Image3; ///< ejector scheme
+    QWidget* Panel2;
+    TkivSortStringGrid* SGStatePoints;
+    /// @}
+
+    /// @name Fields
+    /// @{
+    TSlotArray<12> FP; ///< bar
+    TSlotArray<12> FH; ///< kJ/kg
+    double FXom = 0;   ///< pixels per kJ/kg
+    double FYom = 0;   ///< pixels per decade of pressure
+    double Fh2w = 0;   ///< J/kg
+    bool FLiqWarn = false;
+    /// @}
+
+    /// The variant loaded last.
+    TCycleVariant Variant() const { return FVariant; }
+    /// The chart's pixel mapping.
+    const TPhChartMapping& Mapping() const { return FMapping; }
+
+private:
+    struct TStates {
+        std::span<const double> T, P, V, H, S;
+    };
+
+    void FormCreate();
+    void CreateToolBar();
+    void CreateChartPage();
+    void CreateStatePointsPage();
+    void SetupGrid();
+    void FitButtons();
+
+    void SetValues(TCycleVariant variant, const TStates& states, double h2w, bool LiqWarn,
+                   double X5, std::span<const TIsothermCurve> AIsotherm);
+    void FillTable(TCycleVariant variant, const TStates& states, double X5);
+    void FitColumns();
+    void ShowScheme(TCycleVariant variant);
+
+    /// The cycle and the enabled isotherms over the chart picture.
+    void PaintChart(QPainter& painter) const;
+    void DrawCycleStart(TCyclePlot& plot, int pointOneCode) const;
+    void DrawPointOne(TCyclePlot& plot, int code) const;
+    void DrawNumbered(TCyclePlot& plot, const char* number, int slot, int code) const;
+    void DrawOneStageChart(TCyclePlot& plot) const;
+    void DrawGasBypassChart(TCyclePlot& plot) const;
+    void DrawEjectorChart(TCyclePlot& plot) const;
+    TPixel Point(int slot) const;
+
+    QWidget* VisibleScheme() const;
+    void CopyVisibleScheme();
+
+    TPhChartMapping FMapping;
+    TCycleVariant FVariant = TCycleVariant::OneStage;
+    bool FLoaded = false;
+    std::vector<TIsothermCurve> FIsotherms;
+};

@@ -1,0 +1,379 @@
+// The Detailed window: its table, the cycle on its chart, copy and print from both pages.
+#include "DetailedTestSupport.h"
+
+#include "CkivSortStringGrid.h"
+#include "CkivTranslator.h"
+#include "PlantSchemes.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace detailed_test;
+
+namespace {
+
+/// RAII: the program runs in a language (catalogue and number format) for one test.
+class TLanguage {
+public:
+    explicit TLanguage(const char* code) {
+        kivTranslator().TextDomain(QStringLiteral("Frostline"));
+        kivTranslator().SetLocaleDir(QStringLiteral(FROSTLINE_LOCALE_DIR));
+        kivTranslator().UseLanguage(QString::fromLatin1(code));
+    }
+    ~TLanguage() { kivTranslator().UseLanguage(QStringLiteral("en")); }
+};
+
+// Fixed notation with the separator of the language; a value that rounds to zero has no sign.
+QString Fixed(double v, int decimals, QChar separator) {
+    QString s = QString::number(v, 'f', decimals);
+    if (s.startsWith('-') && s.count('0') == s.size() - 1 - (decimals > 0 ? 1 : 0)) s.remove(0, 1);
+    return s.replace('.', separator);
+}
+
+struct TTableCase {
+    const char* Name;
+    TCycleVariant Variant;
+    const char* Language;
+    QChar Separator;
+    const char* PointHeading;
+    int RowCount;
+    std::vector<int> ListedSlots; // slot shown in rows 1, 2, ...
+};
+
+class DetailedTable : public ::testing::TestWithParam<TTableCase> {};
+
+TEST_P(DetailedTable, RowsTextsAndDecimalsFollowTheVariant) {
+    const TTableCase& c = GetParam();
+    const TLanguage language(c.Language);
+    TLoaded in;
+    const auto dlg = Load(c.Variant, &in);
+    const TkivSortStringGrid& g = *dlg->SGStatePoints;
+
+    ASSERT_EQ(g.ColCount(), 7);
+    ASSERT_EQ(g.RowCount(), c.RowCount);
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.FixedRows(), 1);
+    const QStringList headings = {QString::fromUtf8(c.PointHeading),
+                                  "T [°C]",
+                                  "P [bar]",
+                                  "v [m^3/kg]",
+                                  "Rho [kg/m^3]",
+                                  "h [kJ/kg]",
+                                  "s [kJ/kg-K]"};
+    for (int col = 0; col < 7; ++col)
+        EXPECT_EQ(g.Cells(col, 0), headings[col]) << col;
+    EXPECT_EQ(g.FixedColumnAlign(), QStringList(7, "2"));
+    EXPECT_EQ(g.ColumnAlign(), QStringList(7, "1"));
+
+    const QChar sep = c.Separator;
+    int row = 0;
+    for (int slot : c.ListedSlots) {
+        ++row;
+        const std::size_t k = std::size_t(slot - 1);
+        SCOPED_TRACE(testing::Message() << "row " << row << ", slot " << slot);
+        EXPECT_EQ(g.Cells(0, row), QString::number(row));
+        EXPECT_EQ(g.Cells(1, row), Fixed(in.T[k] - 273.15, 2, sep));
+        EXPECT_EQ(g.Cells(2, row), Fixed(in.P[k], 2, sep));
+        EXPECT_EQ(g.Cells(3, row), Fixed(in.V[k], 4, sep));
+        EXPECT_EQ(g.Cells(4, row), Fixed(1 / in.V[k], 1, sep));
+        EXPECT_EQ(g.Cells(5, row), Fixed(in.H[k], 1, sep));
+        EXPECT_EQ(g.Cells(6, row), Fixed(in.S[k] / 1000, 2, sep));
+    }
+    // One empty row, then the extra lines.
+    for (int col = 0; col < 7; ++col)
+        EXPECT_TRUE(g.Cells(col, row + 1).isEmpty());
+    int extra = row + 2;
+    EXPECT_EQ(g.Cells(0, extra), "h2w [kJ/kg]:");
+    EXPECT_EQ(g.Cells(1, extra), Fixed(in.h2w / 1000, 1, sep));
+    if (c.Variant != TCycleVariant::OneStage) {
+        ++extra;
+        EXPECT_EQ(g.Cells(0, extra), "m_dot_e [-]:");
+        EXPECT_EQ(g.Cells(1, extra), Fixed(1 - in.X5, 3, sep));
+    }
+    if (c.Variant == TCycleVariant::Ejector) {
+        ++extra;
+        EXPECT_EQ(g.Cells(0, extra), "p_lift [bar]:");
+        EXPECT_EQ(g.Cells(1, extra), Fixed(in.P[5] - in.P[8], 3, sep));
+        EXPECT_GT(in.P[5] - in.P[8], 0.1); // a real lift, so the line is not trivially zero
+    }
+    for (int r = extra + 1; r < g.RowCount(); ++r)
+        for (int col = 0; col < 7; ++col)
+            EXPECT_TRUE(g.Cells(col, r).isEmpty()) << col << "," << r;
+    for (int r = 1; r < g.RowCount(); ++r)
+        for (int col = 2; col < 7; ++col)
+            EXPECT_FALSE(g.Cells(col, r).contains(sep == ',' ? '.' : ',')) << col << "," << r;
+
+    // The variant's scheme shows, the others are hidden.
+    const QWidget* images[] = {dlg->Image1, dlg->Image2, dlg->Image3};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(!images[i]->isHidden(), i == int(c.Variant) - 1) << i;
+}
+
+const std::vector<int> OneStageRows = {1, 2, 3, 4, 5, 6};
+const std::vector<int> GasBypassRows = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
+const std::vector<int> EjectorRows = {1, 2, 3, 4, 5, 6, 7, 8, 10};
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, DetailedTable,
+    ::testing::Values(
+        TTableCase{"OneStageEnglish", TCycleVariant::OneStage, "en", '.', "Point", 9, OneStageRows},
+        TTableCase{"GasBypassEnglish", TCycleVariant::GasBypass, "en", '.', "Point", 15,
+                   GasBypassRows},
+        TTableCase{"EjectorEnglish", TCycleVariant::Ejector, "en", '.', "Point", 15, EjectorRows},
+        TTableCase{"OneStageGerman", TCycleVariant::OneStage, "de", ',', "Punkt", 9, OneStageRows},
+        TTableCase{"GasBypassDanish", TCycleVariant::GasBypass, "da", ',', "Punkt", 15,
+                   GasBypassRows},
+        TTableCase{"EjectorGerman", TCycleVariant::Ejector, "de", ',', "Punkt", 15, EjectorRows}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DetailedTable, SlotNineIsNotListedOnTheGasBypassPage) {
+    // Give slot 9 a value of its own: it must turn up nowhere in the table.
+    auto p = GasBypass();
+    p.FT[9] = 250.0;
+    TDetailedDlg dlg;
+    dlg.SetValues2(p.FT, p.FP, p.FV, p.FH, p.FS, p.h2wGasBypass, false, p.X5, p.FIsotherm);
+    const QString marker = QString::number(250.0 - 273.15, 'f', 2);
+    for (int r = 0; r < dlg.SGStatePoints->RowCount(); ++r)
+        EXPECT_NE(dlg.SGStatePoints->Cells(1, r), marker) << r;
+    EXPECT_EQ(dlg.SGStatePoints->Cells(1, 9), QString::number(p.FT[10] - 273.15, 'f', 2));
+}
+
+// Pixels of a colour class within radius r (logical pixels) of a logical point.
+int CountNear(const QImage& image, TPixel at, double r, bool (*is)(QColor)) {
+    const double dpr = image.devicePixelRatio();
+    const int cx = int(std::lround(at.X * dpr)), cy = int(std::lround(at.Y * dpr));
+    const int R = int(std::ceil(r * dpr));
+    int n = 0;
+    for (int dy = -R; dy <= R; ++dy)
+        for (int dx = -R; dx <= R; ++dx) {
+            if (dx * dx + dy * dy > R * R) continue;
+            const int x = cx + dx, y = cy + dy;
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+            if (is(QColor(image.pixel(x, y)))) ++n;
+        }
+    return n;
+}
+
+bool Black(QColor c) {
+    return c.red() < 50 && c.green() < 50 && c.blue() < 50;
+}
+bool Red(QColor c) {
+    return c.red() > 220 && c.green() < 40 && c.blue() < 40;
+}
+bool White(QColor c) {
+    return c.red() > 245 && c.green() > 245 && c.blue() > 245;
+}
+
+class DetailedChart : public ::testing::TestWithParam<std::tuple<TCycleVariant, double>> {};
+
+TEST_P(DetailedChart, MarkersSitAtTheMappedPixelsOfTheListedPoints) {
+    const auto [variant, dpr] = GetParam();
+    TLoaded in;
+    const auto dlg = Load(variant, &in);
+    const QImage image = dlg->ChartImage(dpr);
+    ASSERT_EQ(image.size(), QSize(1001, 672) * dpr);
+    const TPhChartMapping& m = dlg->Mapping();
+    const auto table = SlotTable(variant);
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k].SchemeNumber == 0) continue;
+        const TPixel at = m.PhToPixel(in.H[k], in.P[k]);
+        ASSERT_GT(at.X, 72);
+        ASSERT_LT(at.X, 949);
+        // A black filled circle of radius 5: most of its inner disc is black.
+        EXPECT_GT(CountNear(image, at, 3.5, Black), 15 * dpr * dpr)
+            << "slot " << k + 1 << " at " << at.X << "," << at.Y;
+        // No liquid warning: no red marker.
+        EXPECT_EQ(CountNear(image, at, 3.5, Red), 0) << "slot " << k + 1;
+    }
+    // The compressor outlet before the heat loss: a white marker on the high-pressure line.
+    const TPixel w = m.PhToPixel(in.h2w / 1000, in.P[1]);
+    EXPECT_GE(CountNear(image, w, 2, White), int(9 * dpr * dpr));
+    EXPECT_GT(w.X - m.PhToPixel(in.H[1], in.P[1]).X, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(VariantsAndPixelRatios, DetailedChart,
+                         ::testing::Combine(::testing::ValuesIn(AllVariants),
+                                            ::testing::Values(1.0, 2.0)));
+
+TEST(DetailedChart, LiquidWarningPaintsPointOneRedAndLeavesTheOthersBlack) {
+    for (bool warn : {false, true}) {
+        TLoaded in;
+        const auto dlg = Load(TCycleVariant::OneStage, &in, warn);
+        const QImage image = dlg->ChartImage(1);
+        const TPhChartMapping& m = dlg->Mapping();
+        const TPixel p1 = m.PhToPixel(in.H[0], in.P[0]);
+        EXPECT_EQ(CountNear(image, p1, 3.5, Red) > 15, warn);
+        EXPECT_EQ(CountNear(image, p1, 3.5, Black) > 15, !warn);
+        for (std::size_t k = 1; k < 6; ++k)
+            EXPECT_GT(CountNear(image, m.PhToPixel(in.H[k], in.P[k]), 3.5, Black), 15) << k + 1;
+    }
+}
+
+TEST(DetailedChart, OnlyEnabledIsothermsAreDrawn) {
+    TLoaded with;
+    const auto drawn = Load(TCycleVariant::OneStage, &with, false, 3);
+    const auto plain = Load(TCycleVariant::OneStage);
+    ASSERT_TRUE(with.Isotherm.Enabled);
+    const QImage a = drawn->ChartImage(1), b = plain->ChartImage(1);
+    // Points of the curve well away from the cycle: liquid side above the high pressure.
+    int checked = 0;
+    for (int k = 150; k <= 200; k += 10) {
+        const TIsothermPoint& pt = with.Isotherm.Curve[std::size_t(k)];
+        const TPixel at = drawn->Mapping().PhToPixel(pt.H, pt.P);
+        EXPECT_GT(CountNear(a, at, 1.5, Red), 0) << k;
+        EXPECT_EQ(CountNear(b, at, 1.5, Red), 0) << k;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+class DetailedCommands : public ::testing::TestWithParam<TCycleVariant> {};
+
+TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
+    const TCycleVariant variant = GetParam();
+    const auto dlg = Load(variant);
+    dlg->show();
+    QClipboard* clipboard = QApplication::clipboard();
+
+    dlg->PCMain->setCurrentWidget(dlg->TabSheet1);
+    clipboard->clear();
+    dlg->TBCopy->trigger();
+    const QImage chart = clipboard->image();
+    EXPECT_EQ(chart.size(), QSize(1001, 672) * dlg->devicePixelRatioF());
+    EXPECT_EQ(chart.convertToFormat(QImage::Format_RGB32),
+              dlg->ChartImage(dlg->devicePixelRatioF()).convertToFormat(QImage::Format_RGB32));
+
+    const QWidget* images[] = {dlg->Image1, dlg->Image2, dlg->Image3};
+    const QSize schemeSize = images[int(variant) - 1]->size();
+    dlg->PCMain->setCurrentWidget(dlg->TabSheet2);
+    clipboard->clear();
+    dlg->TBCopy->trigger();
+    const QImage scheme = clipboard->image();
+    EXPECT_EQ(scheme.size(), schemeSize * dlg->devicePixelRatioF());
+    // The scheme of this variant, drawn on white.
+    QImage expected(schemeSize, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::Antialiasing);
+        TPlantScheme::Paint(p, TPlantVariant(int(variant) - 1), QRectF(QPointF(), schemeSize));
+    }
+    EXPECT_EQ(scheme.convertToFormat(QImage::Format_RGB32), expected);
+
+    // "Copy diagram" copies the scheme from either page.
+    dlg->PCMain->setCurrentWidget(dlg->TabSheet1);
+    clipboard->clear();
+    dlg->BitBtn1->click();
+    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, DetailedCommands, ::testing::ValuesIn(AllVariants));
+
+QByteArray PrintToPdf(TDetailedDlg& dlg, const QString& file) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    dlg.PrintClientArea(printer);
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+TEST(DetailedCommands, PrintPutsTheClientAreaOfEitherPageOnPaper) {
+    QTemporaryDir dir;
+    const auto dlg = Load(TCycleVariant::GasBypass);
+    dlg->show();
+    QByteArray pages[2];
+    QWidget* sheets[] = {dlg->TabSheet1, dlg->TabSheet2};
+    for (int i = 0; i < 2; ++i) {
+        dlg->PCMain->setCurrentWidget(sheets[i]);
+        pages[i] = PrintToPdf(*dlg, dir.filePath(QStringLiteral("page%1.pdf").arg(i)));
+        ASSERT_TRUE(pages[i].startsWith("%PDF")) << i;
+        // One picture of the window's client area, at its size in pixels.
+        const QSize px = dlg->size() * dlg->devicePixelRatioF();
+        EXPECT_TRUE(pages[i].contains("/Subtype /Image")) << i;
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("/Width %1").arg(px.width()).toLatin1()));
+        EXPECT_TRUE(pages[i].contains(QStringLiteral("/Height %1").arg(px.height()).toLatin1()));
+        EXPECT_EQ(pages[i].count("/Type /Page\n") + pages[i].count("/Type /Page "), 1);
+    }
+    EXPECT_NE(pages[0], pages[1]);
+}
+
+TEST(DetailedCommands, PrintAsksForThePrinterFirstAndCancelPrintsNothing) {
+    const auto dlg = Load(TCycleVariant::OneStage);
+    dlg->show();
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* printDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        asked = printDialog != nullptr;
+        if (printDialog) printDialog->reject();
+    });
+    dlg->TBPrint->trigger();
+    EXPECT_TRUE(asked);
+}
+
+TEST(DetailedCommands, CloseButtonClosesTheWindow) {
+    const auto dlg = Load(TCycleVariant::Ejector);
+    dlg->show();
+    ASSERT_TRUE(dlg->isVisible());
+    dlg->ToolButton2->trigger();
+    EXPECT_FALSE(dlg->isVisible());
+}
+
+// Both pages of each variant as pictures, to look at; the chart at two pixel ratios.
+TEST(DetailedRender, PagesOfEachVariantAsPictures) {
+    const TLanguage language("de");
+    for (TCycleVariant variant : AllVariants) {
+        const auto dlg = Load(variant, nullptr, false, 3);
+        dlg->show();
+        const int v = int(variant);
+        for (QWidget* sheet : {dlg->TabSheet1, dlg->TabSheet2}) {
+            dlg->PCMain->setCurrentWidget(sheet);
+            QApplication::processEvents();
+            const QImage shot = dlg->grab().toImage();
+            const QString name = QStringLiteral("%1/detailed_%2_%3.png")
+                                     .arg(FROSTLINE_TEST_OUTPUT)
+                                     .arg(v)
+                                     .arg(sheet == dlg->TabSheet1 ? "chart" : "table");
+            EXPECT_TRUE(shot.save(name));
+        }
+        // Nothing cut off: the whole chart, the translated button texts, every cell text.
+        EXPECT_FALSE(dlg->ScrollBox1->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(dlg->ScrollBox1->horizontalScrollBar()->isVisible());
+        for (const QPushButton* b : {dlg->BtnExportOverview, dlg->BitBtn1})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        EXPECT_LT(dlg->BtnExportOverview->geometry().right(), dlg->BitBtn1->x());
+        const TkivSortStringGrid& g = *dlg->SGStatePoints;
+        const QFontMetrics fm(g.font());
+        for (int c = 0; c < g.ColCount(); ++c)
+            for (int r = 0; r < g.RowCount(); ++r)
+                EXPECT_LE(fm.horizontalAdvance(g.Cells(c, r)) + 4, g.ColWidths(c))
+                    << g.Cells(c, r).toStdString();
+        const QImage sharp = dlg->ChartImage(2);
+        EXPECT_TRUE(sharp.save(
+            QStringLiteral("%1/detailed_%2_chart_dpr2.png").arg(FROSTLINE_TEST_OUTPUT).arg(v)));
+        // The cycle's right half at full resolution, for a close look.
+        EXPECT_TRUE(sharp.copy(760, 280, 560, 500)
+                        .save(QStringLiteral("%1/detailed_%2_chart_dpr2_part.png")
+                                  .arg(FROSTLINE_TEST_OUTPUT)
+                                  .arg(v)));
+    }
+}
+
+} // namespace
