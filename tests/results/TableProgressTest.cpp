@@ -71,6 +71,8 @@ TEST(TableProgress, ShowTableProgressStartsClean) {
     EXPECT_TRUE(dlg->OnlyOne());
     EXPECT_TRUE(dlg->PBDetail->isHidden());
     EXPECT_TRUE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(dlg->windowModality(), Qt::ApplicationModal); // only Stop takes input meanwhile
+    EXPECT_TRUE(dlg->grab().save(QStringLiteral(FROSTLINE_TEST_OUTPUT "/table_progress.png")));
 }
 
 TEST(TableProgress, StepsAndCaptionsActOnlyWhileTheWindowShows) {
