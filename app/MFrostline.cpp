@@ -5,6 +5,7 @@
 #include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "DAboutFrostline.h"
+#include "DDetailed.h"
 #include "DLanguage.h"
 #include "FrostlineSettings.h"
 #include "TEjectorPageWidget.h"
@@ -218,4 +219,26 @@ void TForm1::HelpAboutCmdExecute()
 
 std::array<TCyclePageWidget*, 3> TForm1::Pages() const { return {FOneStage, FGasBypass, FEjector}; }
 
-void TForm1::OpenDetailed(int page) { emit DetailedRequested(page); }
+// The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
+void TForm1::OpenDetailed(int page)
+{
+    TDetailedDlg dlg(this);
+    switch (page) {
+    case 0: {
+        const TOneStagePage& d = FOneStage->Data;
+        dlg.SetValues1(d.T, d.P, d.V, d.H, d.S, d.h2w, d.FLiqWarn, d.X5, d.Isotherm);
+        break;
+    }
+    case 1: {
+        const TGasBypassPage& d = FGasBypass->Data;
+        dlg.SetValues2(d.FT, d.FP, d.FV, d.FH, d.FS, d.h2wGasBypass, d.FLiqWarnGasBypass, d.X5, d.FIsotherm);
+        break;
+    }
+    default: {
+        const TEjectorPage& d = FEjector->Data;
+        dlg.SetValues3(d.ET, d.EP, d.EV, d.EH, d.ES, d.h2wEjector, d.FLiqWarnEjector, d.X5, d.EIsotherm);
+        break;
+    }
+    }
+    dlg.exec();
+}

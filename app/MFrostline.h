@@ -56,17 +56,14 @@ public:
     void FullScreenCmdExecute();
     void HelpAboutCmdExecute();
 
-signals:
-    /// A page asks for its detailed results (0: one stage, 1: gas bypass, 2: ejector).
-    void DetailedRequested(int page);
+    /// The Detailed window of a page (0: one stage, 1: gas bypass, 2: ejector), modal.
+    void OpenDetailed(int page);
 
 private:
     void FormCreate();
     void CreateMenu();
     void CreatePages();
     void PCMainChange(int index);
-    void OpenDetailed(int page);
-
     std::unique_ptr<TRefrigerantWrapper> FRefrig;
     QTabWidget* FPCMain = nullptr;
     TOneStagePageWidget* FOneStage = nullptr;
