@@ -66,6 +66,9 @@ private:
     TPlantVariant FVariant;
 };
 
+/// The dotted compressor line of the main window's charts is navy.
+inline const QColor DottedPenColour{0, 0, 128};
+
 class TCyclePageWidget : public QScrollArea {
     Q_OBJECT
 public:

@@ -161,7 +161,7 @@ void TEjectorPageWidget::PaintCycle(QPainter& painter)
     ShowCaptions(EjectorCaptions(Data, DecimalSeparator()));
     ConvertToDrawingUnits(Data.EP, Data.EH);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawEjectorCycle(plot, Data);
+    DrawEjectorCycle(plot, {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, DottedPenColour});
     ShowCOP(Data.FCOPEjectorC, Data.FCOPEjectorH);
     UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);

@@ -169,7 +169,7 @@ void TGasBypassPageWidget::PaintCycle(QPainter& painter)
     ShowCaptions(GasBypassCaptions(Data, DecimalSeparator()));
     ConvertToDrawingUnits(Data.FP, Data.FH);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawGasBypassCycle(plot, Data);
+    DrawGasBypassCycle(plot, {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, DottedPenColour});
     ShowCOP(Data.FCOPGasBypassC, Data.FCOPGasBypassH);
     UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);

@@ -135,7 +135,8 @@ void TOneStagePageWidget::PaintCycle(QPainter& painter)
     CalcOneStage();
     ConvertToDrawingUnits(Data.P, Data.H);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawOneStageCycle(plot, Data);
+    const TSlotArray<12> P = ToTwelveSlots(Data.P), H = ToTwelveSlots(Data.H);
+    DrawOneStageCycle(plot, {P, H, Data.h2w, Data.FLiqWarn, DottedPenColour});
     ShowCOP(Data.FCOPc, Data.FCOPh);
     UpdateIsotherms(FRefrig, Data.T, Data.Isotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);

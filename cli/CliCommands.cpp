@@ -15,7 +15,7 @@ namespace {
 using cli::Join;
 
 constexpr std::string_view UsageHead =
-    "Usage: frostline-cli [--units SPEC] [--ref REF] COMMAND [ARG...]\n";
+    "Usage: frostline-cli [--units UNITS] [--ref REF] COMMAND [ARG...]\n";
 
 constexpr std::string_view UsageNotes = R"(
 list prints tab-separated: entry number, R-number, formula, chemical name,

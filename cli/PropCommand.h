@@ -8,7 +8,7 @@
 
 namespace cli {
 
-/// Args: [--units SPEC] [--ref REF] FLUID NAME [ARG...]. Prints the results on one line.
+/// Args: [--units UNITS] [--ref REF] FLUID NAME [ARG...]. Prints the results on one line.
 int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err);
 
 /// Selects FLUID by entry number, R-number or full name; false when none matches.

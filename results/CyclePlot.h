@@ -61,7 +61,7 @@ private:
     void ApplyBrush();
 
     QPainter& FPainter;
-    const TPhChartMapping& FMapping;
+    const TPhChartMapping FMapping; // a copy: callers pass temporaries
     TCanvasState& FState;
     TPixel FPenPos;
 };

@@ -1,5 +1,7 @@
 #include "DDetailed.h"
 
+#include "CycleDrawing.h"
+
 #include "CkivSortStringGrid.h"
 #include "CkivTranslator.h"
 #include "CycleCaptions.h"
@@ -31,7 +33,6 @@
 
 namespace {
 
-const QColor Navy(0, 0, 128);
 
 // Window size and the places of the state-point page, logical pixels.
 const QSize ClientSize(1018, 722);
@@ -381,105 +382,21 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     TCanvasState state;
     TCyclePlot plot(painter, FMapping, state);
+    const TCycleDrawing cycle{FP, FH, Fh2w, FLiqWarn, Qt::black};
     switch (FVariant) {
     case TCycleVariant::OneStage:
-        DrawOneStageChart(plot);
+        DrawOneStageCycle(plot, cycle);
         break;
     case TCycleVariant::GasBypass:
-        DrawGasBypassChart(plot);
+        DrawGasBypassCycle(plot, cycle);
         break;
     case TCycleVariant::Ejector:
-        DrawEjectorChart(plot);
+        DrawEjectorCycle(plot, cycle);
         break;
     }
     for (const TIsothermCurve& curve : FIsotherms)
         if (curve.Enabled) plot.DrawIsotherm(curve);
     painter.restore();
-}
-
-// The compressor line to 2w, dotted, then point 1 with the navy pen.
-void TDetailedDlg::DrawCycleStart(TCyclePlot& plot, int pointOneCode) const {
-    plot.SetPen(Qt::black, 1, Qt::DotLine);
-    plot.MoveTo(Point(1));
-    const TPixel w = plot.At(Fh2w / 1000.0, FP[2]);
-    plot.LineTo(w);
-    plot.Marker(w);
-    plot.DrawPointNumber(w.X, w.Y, pnE, QStringLiteral("2w"));
-    plot.MoveTo({w.X - 5, w.Y});
-    plot.LineTo(Point(2));
-    plot.SetPen(Navy, 2, Qt::SolidLine);
-    plot.MoveTo(Point(1));
-    DrawPointOne(plot, pointOneCode);
-}
-
-void TDetailedDlg::DrawPointOne(TCyclePlot& plot, int code) const {
-    if (FLiqWarn) {
-        plot.SetPenColor(Qt::red);
-        plot.SetBrush(Qt::red);
-    } else {
-        plot.SetBrush(Qt::black);
-    }
-    const TPixel p1 = Point(1);
-    plot.Marker(p1);
-    plot.SetPenColor(Navy);
-    plot.DrawPointNumber(p1.X, p1.Y, code, QStringLiteral("1"));
-    plot.MoveTo(p1);
-}
-
-void TDetailedDlg::DrawNumbered(TCyclePlot& plot, const char* number, int slot, int code) const {
-    const TPixel p = Point(slot);
-    plot.LineTo(p);
-    plot.SetBrush(Qt::black);
-    plot.Marker(p);
-    plot.DrawPointNumber(p.X, p.Y, code, QString::fromLatin1(number));
-    plot.MoveTo(p);
-}
-
-void TDetailedDlg::DrawOneStageChart(TCyclePlot& plot) const {
-    DrawCycleStart(plot, pnSE);
-    DrawNumbered(plot, "2", 2, pnN);
-    DrawNumbered(plot, "3", 3, pnN);
-    DrawNumbered(plot, "4", 4, pnNW);
-    DrawNumbered(plot, "5", 5, pnS);
-    DrawNumbered(plot, "6", 6, pnSW);
-    plot.LineTo(Point(1));
-    DrawPointOne(plot, pnSE);
-}
-
-void TDetailedDlg::DrawGasBypassChart(TCyclePlot& plot) const {
-    DrawCycleStart(plot, pnSE);
-    DrawNumbered(plot, "2", 2, pnN);
-    DrawNumbered(plot, "3", 3, pnN);
-    DrawNumbered(plot, "4", 4, pnNW);
-    DrawNumbered(plot, "5", 5, pnNE);
-    DrawNumbered(plot, "6", 6, pnW);
-    DrawNumbered(plot, "7", 7, pnS);
-    DrawNumbered(plot, "8", 8, pnN);
-    plot.LineTo(Point(1));
-    // The flash gas: receiver vapour, bypass valve, mixing with the evaporator outlet.
-    plot.MoveTo(Point(5));
-    DrawNumbered(plot, "9", 10, pnNE);
-    DrawNumbered(plot, "10", 11, pnSW);
-    DrawNumbered(plot, "11", 12, pnS);
-    plot.MoveTo(Point(1));
-    DrawPointOne(plot, pnSE);
-}
-
-void TDetailedDlg::DrawEjectorChart(TCyclePlot& plot) const {
-    DrawCycleStart(plot, pnE);
-    DrawNumbered(plot, "2", 2, pnN);
-    DrawNumbered(plot, "3", 3, pnN);
-    DrawNumbered(plot, "4", 4, pnNW);
-    DrawNumbered(plot, "5", 5, pnNE);
-    DrawNumbered(plot, "6", 6, pnW);
-    DrawNumbered(plot, "7", 7, pnS);
-    DrawNumbered(plot, "8", 8, pnS);
-    // The suction flow joins the motive flow at the ejector outlet.
-    plot.LineTo(Point(5));
-    plot.MoveTo(Point(5));
-    DrawNumbered(plot, "9", 10, pnN);
-    plot.LineTo(Point(1));
-    plot.MoveTo(Point(1));
 }
 
 QImage TDetailedDlg::ChartImage(qreal devicePixelRatio) const {

@@ -119,12 +119,6 @@ private:
 
     /// The cycle and the enabled isotherms over the chart picture.
     void PaintChart(QPainter& painter) const;
-    void DrawCycleStart(TCyclePlot& plot, int pointOneCode) const;
-    void DrawPointOne(TCyclePlot& plot, int code) const;
-    void DrawNumbered(TCyclePlot& plot, const char* number, int slot, int code) const;
-    void DrawOneStageChart(TCyclePlot& plot) const;
-    void DrawGasBypassChart(TCyclePlot& plot) const;
-    void DrawEjectorChart(TCyclePlot& plot) const;
     TPixel Point(int slot) const;
 
     QWidget* VisibleScheme() const;
