@@ -12,8 +12,7 @@ namespace {
 class TVectorIcon : public QIconEngine {
 public:
     explicit TVectorIcon(std::function<void(QPainter&)> draw) : FDraw(std::move(draw)) {}
-    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State) override
-    {
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         p->translate(rect.topLeft());
@@ -22,8 +21,7 @@ public:
         FDraw(*p);
         p->restore();
     }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         QPixmap pm(size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
@@ -36,14 +34,15 @@ private:
     std::function<void(QPainter&)> FDraw;
 };
 
-QIcon Make(std::function<void(QPainter&)> draw) { return QIcon(new TVectorIcon(std::move(draw))); }
+QIcon Make(std::function<void(QPainter&)> draw) {
+    return QIcon(new TVectorIcon(std::move(draw)));
+}
 
 } // namespace
 
 namespace icons {
 
-QIcon Print()
-{
+QIcon Print() {
     return Make([](QPainter& p) {
         p.setPen(QPen(QColor(60, 60, 60), 1));
         p.setBrush(Qt::white);
@@ -57,8 +56,7 @@ QIcon Print()
     });
 }
 
-QIcon Copy()
-{
+QIcon Copy() {
     return Make([](QPainter& p) {
         p.setPen(QPen(QColor(50, 70, 110), 1));
         p.setBrush(QColor(230, 236, 248));
@@ -66,12 +64,12 @@ QIcon Copy()
         p.setBrush(Qt::white);
         p.drawRect(QRectF(6.5, 4.5, 8, 10));
         p.setPen(QPen(QColor(140, 150, 170), 1));
-        for (double y : {7.5, 9.5, 11.5}) p.drawLine(QPointF(8.5, y), QPointF(12.5, y));
+        for (double y : {7.5, 9.5, 11.5})
+            p.drawLine(QPointF(8.5, y), QPointF(12.5, y));
     });
 }
 
-QIcon Exit()
-{
+QIcon Exit() {
     return Make([](QPainter& p) {
         p.setPen(QPen(QColor(70, 70, 70), 1));
         p.setBrush(QColor(200, 170, 120));
@@ -86,6 +84,8 @@ QIcon Exit()
     });
 }
 
-QIcon Program() { return QIcon(QStringLiteral(":/frostline/support/Frostline.svg")); }
+QIcon Program() {
+    return QIcon(QStringLiteral(":/frostline/support/Frostline.svg"));
+}
 
 } // namespace icons

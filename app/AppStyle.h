@@ -4,8 +4,7 @@
 #include <QColor>
 #include <QFont>
 
-inline QFont AppFont(int pixelSize, bool bold = false)
-{
+inline QFont AppFont(int pixelSize, bool bold = false) {
     QFont f(QStringLiteral("Tahoma"));
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(pixelSize);

@@ -12,28 +12,24 @@ const QString TabKey = QStringLiteral("TabIdx");
 
 namespace settings {
 
-QString& LanguageID()
-{
+QString& LanguageID() {
     static QString value;
     return value;
 }
 
-int& TabIdx()
-{
+int& TabIdx() {
     static int value = 0;
     return value;
 }
 
-void LoadSettings()
-{
+void LoadSettings() {
     const TkivIniFile ini(kivProductVersionHandler().IniFileName());
     LanguageID() = ini.ReadString(Global, LanguageKey, QString()).trimmed();
     TabIdx() = ini.ReadInteger(Global, TabKey, 0);
     if (!LanguageID().isEmpty()) kivTranslator().UseLanguage(LanguageID());
 }
 
-bool SaveSettings()
-{
+bool SaveSettings() {
     TkivIniFile ini(kivProductVersionHandler().IniFileName());
     ini.WriteString(Global, LanguageKey, LanguageID());
     ini.WriteInteger(Global, TabKey, TabIdx());

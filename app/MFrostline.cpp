@@ -29,30 +29,28 @@ constexpr int ClientWidth = 1080;
 constexpr int ClientHeight = 711;
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
-{
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setFont(AppFont(11));
     setWindowIcon(icons::Program());
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
+TForm1::~TForm1() {
     // FormDestroy: remember the page and write the settings; a file that cannot be written
     // must not keep the program from closing.
     settings::TabIdx() = FPCMain->currentIndex();
     settings::SaveSettings();
 }
 
-void TForm1::FormCreate()
-{
+void TForm1::FormCreate() {
     FRefrig = std::make_unique<TRefrigerantWrapper>();
     FRefrig->SetRNumber("R744");
     CreateMenu();
     CreatePages();
     kivTranslator().TranslateComponent(this);
-    for (TCyclePageWidget* page : Pages()) page->LayoutResultPanel();
+    for (TCyclePageWidget* page : Pages())
+        page->LayoutResultPanel();
     setWindowTitle(kivTr("Frostline") + QStringLiteral(". ") + kivTr("Version") + QLatin1Char(' ') +
                    kivProductVersionHandler().Version());
     // The client area (below the menu) is 1080 x 711.
@@ -63,10 +61,9 @@ void TForm1::FormCreate()
     FLastActivePage = page;
 }
 
-void TForm1::CreateMenu()
-{
-    auto action = [this](const char* name, const QString& text, const QIcon& icon, const QKeySequence& key,
-                         void (TForm1::*handler)()) {
+void TForm1::CreateMenu() {
+    auto action = [this](const char* name, const QString& text, const QIcon& icon,
+                         const QKeySequence& key, void (TForm1::*handler)()) {
         auto* a = new QAction(icon, text, this);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(key);
@@ -75,15 +72,16 @@ void TForm1::CreateMenu()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    FilePrintCmd = action("FilePrintCmd", QStringLiteral("&Print..."), icons::Print(), QKeySequence(Qt::CTRL | Qt::Key_P),
-                          &TForm1::FilePrintCmdExecute);
-    FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(), QKeySequence(),
-                             &TForm1::FileLanguageCmdExecute);
-    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(), QKeySequence(), &TForm1::FileExitCmdExecute);
-    EditCopyCmd = action("EditCopyCmd", QStringLiteral("&Copy"), icons::Copy(), QKeySequence(Qt::CTRL | Qt::Key_C),
-                         &TForm1::EditCopyCmdExecute);
-    FullScreenCmd = action("FullScreenCmd", QStringLiteral("&Full Screen"), QIcon(), QKeySequence(Qt::Key_F11),
-                           &TForm1::FullScreenCmdExecute);
+    FilePrintCmd = action("FilePrintCmd", QStringLiteral("&Print..."), icons::Print(),
+                          QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::FilePrintCmdExecute);
+    FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(),
+                             QKeySequence(), &TForm1::FileLanguageCmdExecute);
+    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(), QKeySequence(),
+                         &TForm1::FileExitCmdExecute);
+    EditCopyCmd = action("EditCopyCmd", QStringLiteral("&Copy"), icons::Copy(),
+                         QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::EditCopyCmdExecute);
+    FullScreenCmd = action("FullScreenCmd", QStringLiteral("&Full Screen"), QIcon(),
+                           QKeySequence(Qt::Key_F11), &TForm1::FullScreenCmdExecute);
     HelpAboutCmd = action("HelpAboutCmd", QStringLiteral("&About..."), QIcon(), QKeySequence(),
                           &TForm1::HelpAboutCmdExecute);
 
@@ -98,8 +96,7 @@ void TForm1::CreateMenu()
     menuBar()->addMenu(QStringLiteral("&Help"))->addAction(HelpAboutCmd);
 }
 
-void TForm1::CreatePages()
-{
+void TForm1::CreatePages() {
     FPCMain = new QTabWidget(this);
     FPCMain->setObjectName(QStringLiteral("PCMain"));
     FPCMain->setDocumentMode(true);
@@ -121,8 +118,7 @@ void TForm1::CreatePages()
 }
 
 // Clicking "Full Screen off" leaves full-screen mode and returns to the page before.
-void TForm1::PCMainChange(int index)
-{
+void TForm1::PCMainChange(int index) {
     if (index != piFullScreenOff) {
         FLastActivePage = index;
         return;
@@ -131,8 +127,7 @@ void TForm1::PCMainChange(int index)
     FPCMain->setCurrentIndex(FLastActivePage);
 }
 
-bool TForm1::ToggleFullScreen(bool withMenu)
-{
+bool TForm1::ToggleFullScreen(bool withMenu) {
     if (!FIsFullScreen) {
         FSavedState = windowState();
         FSavedBounds = (windowState() & Qt::WindowMaximized) ? normalGeometry() : geometry();
@@ -157,17 +152,19 @@ bool TForm1::ToggleFullScreen(bool withMenu)
     return false;
 }
 
-void TForm1::FullScreenCmdExecute()
-{
+void TForm1::FullScreenCmdExecute() {
     FPCMain->setTabVisible(piFullScreenOff, ToggleFullScreen(true));
 }
 
-QImage TForm1::ClientImage() { return FPCMain->grab().toImage(); }
+QImage TForm1::ClientImage() {
+    return FPCMain->grab().toImage();
+}
 
-void TForm1::EditCopyCmdExecute() { QGuiApplication::clipboard()->setImage(ClientImage()); }
+void TForm1::EditCopyCmdExecute() {
+    QGuiApplication::clipboard()->setImage(ClientImage());
+}
 
-void TForm1::PrintTo(QPrinter& printer)
-{
+void TForm1::PrintTo(QPrinter& printer) {
     const QImage image = grab().toImage();
     QPainter painter(&printer);
     const QRect page = painter.viewport();
@@ -179,17 +176,17 @@ void TForm1::PrintTo(QPrinter& printer)
     painter.drawImage(0, 0, image);
 }
 
-void TForm1::FilePrintCmdExecute()
-{
+void TForm1::FilePrintCmdExecute() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
 }
 
-void TForm1::FileExitCmdExecute() { close(); }
+void TForm1::FileExitCmdExecute() {
+    close();
+}
 
-void TForm1::ApplyLanguage(const QString& code)
-{
+void TForm1::ApplyLanguage(const QString& code) {
     settings::LanguageID() = code;
     kivTranslator().UseLanguage(code);
     kivTranslator().RetranslateComponent(this);
@@ -201,27 +198,27 @@ void TForm1::ApplyLanguage(const QString& code)
     }
     // Page 1 shows the new number format at once; the others at their next repaint.
     FOneStage->CalcOneStage();
-    for (TCyclePageWidget* page : Pages()) page->Invalidate();
+    for (TCyclePageWidget* page : Pages())
+        page->Invalidate();
 }
 
-void TForm1::FileLanguageCmdExecute()
-{
+void TForm1::FileLanguageCmdExecute() {
     TLanguageDlg dlg(this);
     dlg.SetLangCode(kivTranslator().CurrentLanguage());
     if (dlg.exec() == QDialog::Accepted) ApplyLanguage(dlg.LangCode());
 }
 
-void TForm1::HelpAboutCmdExecute()
-{
+void TForm1::HelpAboutCmdExecute() {
     TAboutFrostlineDlg dlg(this);
     dlg.exec();
 }
 
-std::array<TCyclePageWidget*, 3> TForm1::Pages() const { return {FOneStage, FGasBypass, FEjector}; }
+std::array<TCyclePageWidget*, 3> TForm1::Pages() const {
+    return {FOneStage, FGasBypass, FEjector};
+}
 
 // The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
-void TForm1::OpenDetailed(int page)
-{
+void TForm1::OpenDetailed(int page) {
     TDetailedDlg dlg(this);
     switch (page) {
     case 0: {
@@ -231,12 +228,14 @@ void TForm1::OpenDetailed(int page)
     }
     case 1: {
         const TGasBypassPage& d = FGasBypass->Data;
-        dlg.SetValues2(d.FT, d.FP, d.FV, d.FH, d.FS, d.h2wGasBypass, d.FLiqWarnGasBypass, d.X5, d.FIsotherm);
+        dlg.SetValues2(d.FT, d.FP, d.FV, d.FH, d.FS, d.h2wGasBypass, d.FLiqWarnGasBypass, d.X5,
+                       d.FIsotherm);
         break;
     }
     default: {
         const TEjectorPage& d = FEjector->Data;
-        dlg.SetValues3(d.ET, d.EP, d.EV, d.EH, d.ES, d.h2wEjector, d.FLiqWarnEjector, d.X5, d.EIsotherm);
+        dlg.SetValues3(d.ET, d.EP, d.EV, d.EH, d.ES, d.h2wEjector, d.FLiqWarnEjector, d.X5,
+                       d.EIsotherm);
         break;
     }
     }

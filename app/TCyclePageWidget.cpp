@@ -24,8 +24,7 @@ constexpr int ChartX = 422;
 const int PanelColumns[] = {3, 359, 715};
 const int PanelRows[] = {450, 527, 604};
 
-QIcon GreenPlusIcon()
-{
+QIcon GreenPlusIcon() {
     QPixmap pm(QSize(32, 32));
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -41,8 +40,7 @@ QIcon GreenPlusIcon()
 
 // --- Point label -----------------------------------------------------------------------------
 
-TPointLabel::TPointLabel(const QString& name, int x, int y, QWidget* parent) : QLabel(parent)
-{
+TPointLabel::TPointLabel(const QString& name, int x, int y, QWidget* parent) : QLabel(parent) {
     setObjectName(name);
     setFont(AppFont(11));
     setCursor(Qt::PointingHandCursor);
@@ -50,47 +48,46 @@ TPointLabel::TPointLabel(const QString& name, int x, int y, QWidget* parent) : Q
     move(x, y);
 }
 
-void TPointLabel::mousePressEvent(QMouseEvent* e)
-{
+void TPointLabel::mousePressEvent(QMouseEvent* e) {
     FPressed = e->button() == Qt::LeftButton;
 }
 
-void TPointLabel::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+void TPointLabel::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click =
+        FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     FPressed = false;
     if (click) emit Clicked();
 }
 
 // --- Chart box -------------------------------------------------------------------------------
 
-TChartBox::TChartBox(const QString& name, QWidget* parent) : QWidget(parent)
-{
+TChartBox::TChartBox(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     const auto m = TPhChartMapping::MainWindow();
     setFixedSize(m.Width, m.Height);
 }
 
-void TChartBox::paintEvent(QPaintEvent*)
-{
+void TChartBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // Every drawing starts on a clean chart.
-    painter.drawImage(QPoint(0, 0), TPhChartRenderer::Picture(TPhChartMapping::MainWindow(), devicePixelRatioF()));
+    painter.drawImage(QPoint(0, 0), TPhChartRenderer::Picture(TPhChartMapping::MainWindow(),
+                                                              devicePixelRatioF()));
     if (OnPaint) OnPaint(painter);
 }
 
-void TChartBox::mouseDoubleClickEvent(QMouseEvent*) { emit DoubleClicked(); }
+void TChartBox::mouseDoubleClickEvent(QMouseEvent*) {
+    emit DoubleClicked();
+}
 
 // --- Scheme ----------------------------------------------------------------------------------
 
-TSchemeView::TSchemeView(TPlantVariant variant, QWidget* parent) : QWidget(parent), FVariant(variant)
-{
+TSchemeView::TSchemeView(TPlantVariant variant, QWidget* parent)
+    : QWidget(parent), FVariant(variant) {
     setGeometry(TPlantScheme::MainWindowRect());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TSchemeView::paintEvent(QPaintEvent*)
-{
+void TSchemeView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     TPlantScheme::Paint(p, FVariant, rect());
 }
@@ -99,8 +96,7 @@ void TSchemeView::paintEvent(QPaintEvent*)
 
 TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TPlantVariant variant,
                                    TRefrigerantWrapper& refrig, QWidget* parent)
-    : QScrollArea(parent), FRefrig(refrig)
-{
+    : QScrollArea(parent), FRefrig(refrig) {
     setObjectName(QStringLiteral("ScrollBox") + name);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -146,28 +142,27 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     FCOPh->setObjectName(QStringLiteral("MLblCOPh") + name);
 }
 
-TPointLabel* TCyclePageWidget::PointLabel(int slot) const
-{
+TPointLabel* TCyclePageWidget::PointLabel(int slot) const {
     if (slot < 1 || slot > static_cast<int>(FPointLabels.size())) return nullptr;
     return FPointLabels[slot - 1];
 }
 
-TSliderPanel* TCyclePageWidget::Panel(const QString& name) const
-{
+TSliderPanel* TCyclePageWidget::Panel(const QString& name) const {
     return FContent->findChild<TSliderPanel*>(QStringLiteral("Panel") + name);
 }
 
-void TCyclePageWidget::Invalidate() { FChartBox->update(); }
+void TCyclePageWidget::Invalidate() {
+    FChartBox->update();
+}
 
-TSliderPanel* TCyclePageWidget::AddPanel(const TSliderKind& kind, const QString& name, int column, int row)
-{
+TSliderPanel* TCyclePageWidget::AddPanel(const TSliderKind& kind, const QString& name, int column,
+                                         int row) {
     auto* panel = new TSliderPanel(kind, name, FContent);
     panel->move(PanelColumns[column], PanelRows[row]);
     return panel;
 }
 
-QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString& name)
-{
+QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString& name) {
     auto* box = new QCheckBox(QStringLiteral("Controlled"), panel);
     box->setObjectName(name);
     box->setFont(AppFont(11));
@@ -178,8 +173,7 @@ QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString
     return box;
 }
 
-void TCyclePageWidget::AddPointLabel(int slot, const QString& name, int x, int y)
-{
+void TCyclePageWidget::AddPointLabel(int slot, const QString& name, int x, int y) {
     if (static_cast<int>(FPointLabels.size()) < slot) FPointLabels.resize(slot, nullptr);
     auto* label = new TPointLabel(name, x, y, FContent);
     FPointLabels[slot - 1] = label;
@@ -190,8 +184,7 @@ void TCyclePageWidget::AddPointLabel(int slot, const QString& name, int x, int y
     });
 }
 
-void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pressureLift)
-{
+void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pressureLift) {
     FResultPanel = new QFrame(FContent);
     FResultPanel->setObjectName(QStringLiteral("PanelResults"));
     FResultPanel->setGeometry(x, 312, width, 56);
@@ -208,24 +201,26 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
     QLabel** values[] = {&FQeVal, &FWVal, &FQcVal};
     for (int i = 0; i < 3; ++i) {
         FResultRows.push_back({text(QString::fromLatin1(names[i])), text(QStringLiteral("=")),
-                               *values[i] = text(QStringLiteral("555.55"), Qt::AlignRight), text(QStringLiteral("kJ/kg"))});
+                               *values[i] = text(QStringLiteral("555.55"), Qt::AlignRight),
+                               text(QStringLiteral("kJ/kg"))});
     }
     if (massFlows) {
-        FFlowRows.push_back({text(QStringLiteral("Massflow fraction in compressor")), text(QStringLiteral("=")),
-                             text(QStringLiteral("1"), Qt::AlignRight)});
-        FFlowRows.push_back({text(QStringLiteral("Massflow fraction in evaporator")), text(QStringLiteral("=")),
+        FFlowRows.push_back({text(QStringLiteral("Massflow fraction in compressor")),
+                             text(QStringLiteral("=")), text(QStringLiteral("1"), Qt::AlignRight)});
+        FFlowRows.push_back({text(QStringLiteral("Massflow fraction in evaporator")),
+                             text(QStringLiteral("=")),
                              FmQeFrac = text(QStringLiteral("1"), Qt::AlignRight)});
     }
     if (pressureLift)
-        FFlowRows.push_back({text(QStringLiteral("Pressure lift by the ejector")), text(QStringLiteral("=")),
+        FFlowRows.push_back({text(QStringLiteral("Pressure lift by the ejector")),
+                             text(QStringLiteral("=")),
                              FPlift = text(QStringLiteral("1.0 bar"), Qt::AlignRight)});
     LayoutResultPanel();
 }
 
 // Rows at y = 5, 22, 39; the flow fractions to the right, as wide as their texts need in the
 // current language (the panel grows rather than clip them).
-void TCyclePageWidget::LayoutResultPanel()
-{
+void TCyclePageWidget::LayoutResultPanel() {
     const int rows[] = {5, 22, 39};
     const QFontMetrics fm(AppFont(11));
     for (std::size_t i = 0; i < FResultRows.size(); ++i) {
@@ -236,7 +231,8 @@ void TCyclePageWidget::LayoutResultPanel()
         r[3]->setGeometry(86, rows[i], 40, 15);
     }
     int labelWidth = 0;
-    for (const auto& r : FFlowRows) labelWidth = std::max(labelWidth, fm.horizontalAdvance(r[0]->text()));
+    for (const auto& r : FFlowRows)
+        labelWidth = std::max(labelWidth, fm.horizontalAdvance(r[0]->text()));
     const int left = 134, valueWidth = 52;
     for (std::size_t i = 0; i < FFlowRows.size(); ++i) {
         const auto& r = FFlowRows[i];
@@ -248,8 +244,7 @@ void TCyclePageWidget::LayoutResultPanel()
     FResultPanel->resize(std::max(FResultWidth, needed), 56);
 }
 
-void TCyclePageWidget::ShowCaptions(const TPageCaptions& c)
-{
+void TCyclePageWidget::ShowCaptions(const TPageCaptions& c) {
     for (int slot = 1; slot <= static_cast<int>(FPointLabels.size()); ++slot) {
         TPointLabel* label = FPointLabels[slot - 1];
         if (!label) continue;
@@ -263,32 +258,34 @@ void TCyclePageWidget::ShowCaptions(const TPageCaptions& c)
     if (FPlift) FPlift->setText(QString::fromStdString(c.PressureLift));
 }
 
-void TCyclePageWidget::ShowCOP(double copc, double coph)
-{
+void TCyclePageWidget::ShowCOP(double copc, double coph) {
     const std::string sep = DecimalSeparator();
-    FCOPc->setText(QStringLiteral("COP;_;c;^; = ") + QString::fromStdString(FormatFixed(copc, 2, sep)));
-    FCOPh->setText(QStringLiteral("COP;_;h;^; = ") + QString::fromStdString(FormatFixed(coph, 2, sep)));
+    FCOPc->setText(QStringLiteral("COP;_;c;^; = ") +
+                   QString::fromStdString(FormatFixed(copc, 2, sep)));
+    FCOPh->setText(QStringLiteral("COP;_;h;^; = ") +
+                   QString::fromStdString(FormatFixed(coph, 2, sep)));
 }
 
-std::string TCyclePageWidget::DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
-
-TTranslate TCyclePageWidget::Translator()
-{
-    return [](const std::string& text) { return kivTr(QString::fromStdString(text)).toStdString(); };
+std::string TCyclePageWidget::DecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
 }
 
-void TCyclePageWidget::Bind(TSliderValue& value, TSliderPanel* panel)
-{
+TTranslate TCyclePageWidget::Translator() {
+    return
+        [](const std::string& text) { return kivTr(QString::fromStdString(text)).toStdString(); };
+}
+
+void TCyclePageWidget::Bind(TSliderValue& value, TSliderPanel* panel) {
     value.Position = panel->Position();
     value.OnChange = [panel](int position) { panel->Slider()->setValue(position); };
 }
 
-void TCyclePageWidget::PaintGuarded(QPainter& painter)
-{
+void TCyclePageWidget::PaintGuarded(QPainter& painter) {
     try {
         PaintCycle(painter);
     } catch (const std::exception& e) {
         // The chart shows without the cycle; the next repaint computes again.
-        TErrorReport::Report(QString::fromUtf8(e.what()), objectName() + QStringLiteral(": repaint"));
+        TErrorReport::Report(QString::fromUtf8(e.what()),
+                             objectName() + QStringLiteral(": repaint"));
     }
 }

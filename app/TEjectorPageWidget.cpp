@@ -16,9 +16,8 @@
 #include <cstdlib>
 
 TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
-    : TCyclePageWidget(QStringLiteral("Ejector"), QStringLiteral("CO2 one stage ejector"), TPlantVariant::Ejector,
-                       refrig, parent)
-{
+    : TCyclePageWidget(QStringLiteral("Ejector"), QStringLiteral("CO2 one stage ejector"),
+                       TPlantVariant::Ejector, refrig, parent) {
     AddPointLabel(1, QStringLiteral("LblPoint1_3"), 259, 72);
     AddPointLabel(2, QStringLiteral("LblPoint2_3"), 326, 72);
     AddPointLabel(3, QStringLiteral("LblPoint3_3"), 293, 279);
@@ -31,7 +30,8 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
 
     FTe = AddPanel(TSliderKind::EvaporationTemperature(), QStringLiteral("TeEjector"), 0, 0);
     FEo = AddPanel(TSliderKind::EvaporatorOutlet(), QStringLiteral("EoEjector"), 1, 0);
-    FEpsT = AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsTEjector"), 2, 0);
+    FEpsT =
+        AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsTEjector"), 2, 0);
     FPg = AddPanel(TSliderKind::HighPressure(), QStringLiteral("PgEjector"), 0, 1);
     FControlled = AddControlledBox(FPg, QStringLiteral("CBControlledEjector"));
     FTgo = AddPanel(TSliderKind::GasCoolerOutlet(), QStringLiteral("TgoEjector"), 1, 1);
@@ -56,8 +56,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     WriteCaptions();
 }
 
-void TEjectorPageWidget::WriteCaptions()
-{
+void TEjectorPageWidget::WriteCaptions() {
     captions::EvaporationTemperature(FTe);
     captions::EvaporatorOutlet(FEo);
     captions::HeatExchangerEffectiveness(FEpsT);
@@ -68,83 +67,72 @@ void TEjectorPageWidget::WriteCaptions()
     captions::HeatLossFactor(FfQ);
 }
 
-void TEjectorPageWidget::SyncControls()
-{
+void TEjectorPageWidget::SyncControls() {
     Controls.TBPg.Position = FPg->Position();
     Controls.TBTgo.Position = FTgo->Position();
 }
 
-void TEjectorPageWidget::CheckEjectorLimits()
-{
+void TEjectorPageWidget::CheckEjectorLimits() {
     SyncControls();
     ::CheckEjectorLimits(Data, Controls, FRefrig, Translator());
     if (!Controls.LblTgo.empty()) FTgo->SetCaption(QString::fromStdString(Controls.LblTgo));
     Invalidate();
 }
 
-void TEjectorPageWidget::TBTeEjectorChange()
-{
+void TEjectorPageWidget::TBTeEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
     Data.FTeEjector = FTe->Position() + 273.15;
     CheckEjectorLimits();
 }
 
-void TEjectorPageWidget::TBEpsEjectorChange()
-{
+void TEjectorPageWidget::TBEpsEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EjectorEfficiency(FEps);
     Data.FEpsEjector = FEps->Position() / 100.0;
     CheckEjectorLimits();
 }
 
-void TEjectorPageWidget::TBEpsTEjectorChange()
-{
+void TEjectorPageWidget::TBEpsTEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
     Data.FepsTEjector = FEpsT->Position() / 100.0;
     CheckEjectorLimits();
 }
 
-void TEjectorPageWidget::TBPgEjectorChange()
-{
+void TEjectorPageWidget::TBPgEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
     Data.FPgEjector = FPg->Position() * 100000.0;
     CheckEjectorLimits();
 }
 
-void TEjectorPageWidget::TBTgoEjectorChange()
-{
+void TEjectorPageWidget::TBTgoEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
     Data.FTgOEjector = FTgo->Position() + 273.15;
     CheckEjectorLimits();
 }
 
-void TEjectorPageWidget::TBEoEjectorChange()
-{
+void TEjectorPageWidget::TBEoEjectorChange() {
     captions::EvaporatorOutlet(FEo);
     Data.FEoEjector = FEo->Position();
     Invalidate();
 }
 
-void TEjectorPageWidget::TBEtaIsEjectorChange()
-{
+void TEjectorPageWidget::TBEtaIsEjectorChange() {
     captions::IsentropicEfficiency(FEtaIs);
     Data.FEtaIsEjector = FEtaIs->Position() / 100.0;
     Invalidate();
 }
 
-void TEjectorPageWidget::TBfQEjectorChange()
-{
+void TEjectorPageWidget::TBfQEjectorChange() {
     captions::HeatLossFactor(FfQ);
     Data.FfQEjector = std::abs(FfQ->Position());
     Invalidate();
 }
 
-void TEjectorPageWidget::CBControlledEjectorClick()
-{
+void TEjectorPageWidget::CBControlledEjectorClick() {
     SyncControls();
     Controls.CBControlled = FControlled->isChecked();
     ControlledClick(Data.FPgEjector, Controls);
@@ -152,8 +140,7 @@ void TEjectorPageWidget::CBControlledEjectorClick()
     Invalidate();
 }
 
-void TEjectorPageWidget::PaintCycle(QPainter& painter)
-{
+void TEjectorPageWidget::PaintCycle(QPainter& painter) {
     if (!FRefrig.Refrigerant) return;
     SyncControls();
     CalcEjector(Data, Controls, *FRefrig.Refrigerant, Translator());
@@ -161,7 +148,8 @@ void TEjectorPageWidget::PaintCycle(QPainter& painter)
     ShowCaptions(EjectorCaptions(Data, DecimalSeparator()));
     ConvertToDrawingUnits(Data.EP, Data.EH);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawEjectorCycle(plot, {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, DottedPenColour});
+    DrawEjectorCycle(plot,
+                     {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, DottedPenColour});
     ShowCOP(Data.FCOPEjectorC, Data.FCOPEjectorH);
     UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);

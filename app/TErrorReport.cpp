@@ -18,22 +18,19 @@
 
 namespace {
 
-TErrorReport::TSink& Sink()
-{
+TErrorReport::TSink& Sink() {
     static TErrorReport::TSink sink;
     return sink;
 }
 
 // One report window at a time: a repaint that fails again behind the window must not open a
 // stack of them.
-QPointer<TErrorReportDlg>& OpenReport()
-{
+QPointer<TErrorReportDlg>& OpenReport() {
     static QPointer<TErrorReportDlg> open;
     return open;
 }
 
-void ShowWindow(const QString& message, const QString& where)
-{
+void ShowWindow(const QString& message, const QString& where) {
     if (OpenReport()) return;
     // Shown from the event loop, not from inside the failed handler.
     QTimer::singleShot(0, qApp, [message, where] {
@@ -47,8 +44,7 @@ void ShowWindow(const QString& message, const QString& where)
 
 } // namespace
 
-void TErrorReport::Report(const QString& message, const QString& where)
-{
+void TErrorReport::Report(const QString& message, const QString& where) {
     if (Sink()) {
         Sink()(message, where);
         return;
@@ -56,11 +52,12 @@ void TErrorReport::Report(const QString& message, const QString& where)
     ShowWindow(message, where);
 }
 
-void TErrorReport::SetSink(TSink sink) { Sink() = std::move(sink); }
+void TErrorReport::SetSink(TSink sink) {
+    Sink() = std::move(sink);
+}
 
 TErrorReportDlg::TErrorReportDlg(const QString& message, const QString& where, QWidget* parent)
-    : QDialog(parent)
-{
+    : QDialog(parent) {
     setObjectName(QStringLiteral("ErrorReportDlg"));
     setWindowTitle(QStringLiteral("Error report"));
     auto* layout = new QVBoxLayout(this);
@@ -68,39 +65,46 @@ TErrorReportDlg::TErrorReportDlg(const QString& message, const QString& where, Q
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     head->addWidget(icon, 0, Qt::AlignTop);
-    auto* intro = new QLabel(kivTr("An error occurred. The program goes on; you can copy this report."), this);
+    auto* intro = new QLabel(
+        kivTr("An error occurred. The program goes on; you can copy this report."), this);
     intro->setWordWrap(true);
     head->addWidget(intro, 1);
     layout->addLayout(head);
     FText = new QPlainTextEdit(this);
     FText->setReadOnly(true);
-    FText->setPlainText(kivTr("Error") + QStringLiteral(": ") + message + QLatin1Char('\n') + kivTr("Where") +
-                        QStringLiteral(": ") + where + QLatin1Char('\n') + kivTr("Time") + QStringLiteral(": ") +
+    FText->setPlainText(kivTr("Error") + QStringLiteral(": ") + message + QLatin1Char('\n') +
+                        kivTr("Where") + QStringLiteral(": ") + where + QLatin1Char('\n') +
+                        kivTr("Time") + QStringLiteral(": ") +
                         QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char('\n') +
-                        QStringLiteral("%1 %2").arg(QGuiApplication::applicationName(), QGuiApplication::applicationVersion()));
+                        QStringLiteral("%1 %2").arg(QGuiApplication::applicationName(),
+                                                    QGuiApplication::applicationVersion()));
     FText->setMinimumSize(460, 120);
     layout->addWidget(FText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     auto* copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
-    connect(copy, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(ReportText()); });
+    connect(copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(ReportText()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 
-QString TErrorReportDlg::ReportText() const { return FText->toPlainText(); }
+QString TErrorReportDlg::ReportText() const {
+    return FText->toPlainText();
+}
 
 TkivApplication::TkivApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TkivApplication::notify(QObject* receiver, QEvent* event)
-{
+bool TkivApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        TErrorReport::Report(QString::fromUtf8(e.what()), QString::fromLatin1(receiver->metaObject()->className()) +
-                                                              QLatin1Char(' ') + receiver->objectName());
+        TErrorReport::Report(QString::fromUtf8(e.what()),
+                             QString::fromLatin1(receiver->metaObject()->className()) +
+                                 QLatin1Char(' ') + receiver->objectName());
     } catch (...) {
-        TErrorReport::Report(kivTr("Unknown error"), QString::fromLatin1(receiver->metaObject()->className()) +
-                                                                  QLatin1Char(' ') + receiver->objectName());
+        TErrorReport::Report(kivTr("Unknown error"),
+                             QString::fromLatin1(receiver->metaObject()->className()) +
+                                 QLatin1Char(' ') + receiver->objectName());
     }
     return false;
 }

@@ -17,8 +17,7 @@
 
 TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
     : TCyclePageWidget(QStringLiteral("GasBypass"), QStringLiteral("CO2 one stage gas bypass"),
-                       TPlantVariant::GasBypass, refrig, parent)
-{
+                       TPlantVariant::GasBypass, refrig, parent) {
     AddPointLabel(1, QStringLiteral("LblPoint1_2"), 262, 73);
     AddPointLabel(2, QStringLiteral("LblPoint2_2"), 323, 73);
     AddPointLabel(3, QStringLiteral("LblPoint3_2"), 289, 264);
@@ -32,7 +31,8 @@ TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget*
 
     FTe = AddPanel(TSliderKind::EvaporationTemperature(), QStringLiteral("TeGasBypass"), 0, 0);
     FEo = AddPanel(TSliderKind::EvaporatorOutlet(), QStringLiteral("EoGasBypass"), 1, 0);
-    FEpsT = AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsTGasBypass"), 2, 0);
+    FEpsT =
+        AddPanel(TSliderKind::HeatExchangerEffectiveness(), QStringLiteral("EpsTGasBypass"), 2, 0);
     FPg = AddPanel(TSliderKind::HighPressure(), QStringLiteral("PgGasBypass"), 0, 1);
     FControlled = AddControlledBox(FPg, QStringLiteral("CBControlledGasBypass"));
     FTgo = AddPanel(TSliderKind::GasCoolerOutlet(), QStringLiteral("TgoGasBypass"), 1, 1);
@@ -55,12 +55,12 @@ TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget*
     on(FTim, &TGasBypassPageWidget::TBTimGasBypassChange);
     on(FEtaIs, &TGasBypassPageWidget::TBEtaIsGasBypassChange);
     on(FfQ, &TGasBypassPageWidget::TBfQGasBypassChange);
-    connect(FControlled, &QCheckBox::clicked, this, &TGasBypassPageWidget::CBControlledGasBypassClick);
+    connect(FControlled, &QCheckBox::clicked, this,
+            &TGasBypassPageWidget::CBControlledGasBypassClick);
     WriteCaptions();
 }
 
-void TGasBypassPageWidget::WriteCaptions()
-{
+void TGasBypassPageWidget::WriteCaptions() {
     captions::EvaporationTemperature(FTe);
     captions::EvaporatorOutlet(FEo);
     captions::HeatExchangerEffectiveness(FEpsT);
@@ -72,16 +72,14 @@ void TGasBypassPageWidget::WriteCaptions()
 }
 
 // The Qt-free logic reads the slider positions from its own values.
-void TGasBypassPageWidget::SyncControls()
-{
+void TGasBypassPageWidget::SyncControls() {
     Controls.TBTe.Position = FTe->Position();
     Controls.TBTim.Position = FTim->Position();
     Controls.TBPg.Position = FPg->Position();
     Controls.TBTgo.Position = FTgo->Position();
 }
 
-void TGasBypassPageWidget::CheckGasBypassLimits()
-{
+void TGasBypassPageWidget::CheckGasBypassLimits() {
     SyncControls();
     ::CheckGasBypassLimits(Data, Controls, FRefrig, Translator());
     FTim->SetCaption(QString::fromStdString(Controls.LblTim));
@@ -89,70 +87,61 @@ void TGasBypassPageWidget::CheckGasBypassLimits()
     Invalidate();
 }
 
-void TGasBypassPageWidget::TBTeGasBypassChange()
-{
+void TGasBypassPageWidget::TBTeGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
     Data.FTeGasBypass = FTe->Position() + 273.15;
     CheckGasBypassLimits();
 }
 
-void TGasBypassPageWidget::TBPgGasBypassChange()
-{
+void TGasBypassPageWidget::TBPgGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
     Data.FPgGasBypass = FPg->Position() * 100000.0;
     CheckGasBypassLimits();
 }
 
-void TGasBypassPageWidget::TBTgoGasBypassChange()
-{
+void TGasBypassPageWidget::TBTgoGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
     Data.FTgOGasBypass = FTgo->Position() + 273.15;
     CheckGasBypassLimits();
 }
 
-void TGasBypassPageWidget::TBTimGasBypassChange()
-{
+void TGasBypassPageWidget::TBTimGasBypassChange() {
     if (Controls.FInternalCall) return;
     CheckGasBypassLimits();
 }
 
-void TGasBypassPageWidget::TBEoGasBypassChange()
-{
+void TGasBypassPageWidget::TBEoGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporatorOutlet(FEo);
     Data.FEoGasBypass = FEo->Position();
     Invalidate();
 }
 
-void TGasBypassPageWidget::TBEpsTGasBypassChange()
-{
+void TGasBypassPageWidget::TBEpsTGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
     Data.FepsTGasBypass = FEpsT->Position() / 100.0;
     Invalidate();
 }
 
-void TGasBypassPageWidget::TBEtaIsGasBypassChange()
-{
+void TGasBypassPageWidget::TBEtaIsGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::IsentropicEfficiency(FEtaIs);
     Data.FEtaIsGasBypass = FEtaIs->Position() / 100.0;
     Invalidate();
 }
 
-void TGasBypassPageWidget::TBfQGasBypassChange()
-{
+void TGasBypassPageWidget::TBfQGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HeatLossFactor(FfQ);
     Data.FfQGasBypass = std::abs(FfQ->Position());
     Invalidate();
 }
 
-void TGasBypassPageWidget::CBControlledGasBypassClick()
-{
+void TGasBypassPageWidget::CBControlledGasBypassClick() {
     SyncControls();
     Controls.CBControlled = FControlled->isChecked();
     ControlledClick(Data.FPgGasBypass, Controls);
@@ -160,8 +149,7 @@ void TGasBypassPageWidget::CBControlledGasBypassClick()
     Invalidate();
 }
 
-void TGasBypassPageWidget::PaintCycle(QPainter& painter)
-{
+void TGasBypassPageWidget::PaintCycle(QPainter& painter) {
     if (!FRefrig.Refrigerant) return;
     SyncControls();
     CalcGasBypass(Data, Controls, *FRefrig.Refrigerant, Translator());
@@ -169,7 +157,8 @@ void TGasBypassPageWidget::PaintCycle(QPainter& painter)
     ShowCaptions(GasBypassCaptions(Data, DecimalSeparator()));
     ConvertToDrawingUnits(Data.FP, Data.FH);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawGasBypassCycle(plot, {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, DottedPenColour});
+    DrawGasBypassCycle(
+        plot, {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, DottedPenColour});
     ShowCOP(Data.FCOPGasBypassC, Data.FCOPGasBypassH);
     UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);

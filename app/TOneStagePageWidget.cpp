@@ -1,7 +1,7 @@
 #include "TOneStagePageWidget.h"
 
-#include "CalcOneStage.h"
 #include "CRefrigWrapper.h"
+#include "CalcOneStage.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
 #include "Isotherms.h"
@@ -15,8 +15,8 @@
 #include <cstdlib>
 
 TOneStagePageWidget::TOneStagePageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
-    : TCyclePageWidget(QStringLiteral("OneStage"), QStringLiteral("Frostline"), TPlantVariant::OneStage, refrig, parent)
-{
+    : TCyclePageWidget(QStringLiteral("OneStage"), QStringLiteral("Frostline"),
+                       TPlantVariant::OneStage, refrig, parent) {
     AddPointLabel(1, QStringLiteral("LblPoint1"), 224, 75);
     AddPointLabel(2, QStringLiteral("LblPoint2"), 321, 75);
     AddPointLabel(3, QStringLiteral("LblPoint3"), 259, 280);
@@ -50,8 +50,7 @@ TOneStagePageWidget::TOneStagePageWidget(TRefrigerantWrapper& refrig, QWidget* p
     WriteCaptions();
 }
 
-void TOneStagePageWidget::WriteCaptions()
-{
+void TOneStagePageWidget::WriteCaptions() {
     captions::EvaporationTemperature(FTe);
     captions::EvaporatorOutlet(FEo);
     captions::HeatExchangerEffectiveness(FEpsT);
@@ -61,29 +60,25 @@ void TOneStagePageWidget::WriteCaptions()
     captions::HeatLossFactor(FfQ);
 }
 
-void TOneStagePageWidget::TBTeChange()
-{
+void TOneStagePageWidget::TBTeChange() {
     captions::EvaporationTemperature(FTe);
     Data.FTe = FTe->Position() + 273.15;
     Invalidate();
 }
 
-void TOneStagePageWidget::TBEoChange()
-{
+void TOneStagePageWidget::TBEoChange() {
     captions::EvaporatorOutlet(FEo);
     Data.FEo = FEo->Position();
     Invalidate();
 }
 
-void TOneStagePageWidget::TBEpsTChange()
-{
+void TOneStagePageWidget::TBEpsTChange() {
     captions::HeatExchangerEffectiveness(FEpsT);
     Data.FepsT = FEpsT->Position() / 100.0;
     Invalidate();
 }
 
-void TOneStagePageWidget::TBPgChange()
-{
+void TOneStagePageWidget::TBPgChange() {
     if (Controls.FInternalCall) return; // moved by the optimal-pressure step
     Controls.TBPg.Position = FPg->Position();
     captions::HighPressure(FPg);
@@ -91,30 +86,26 @@ void TOneStagePageWidget::TBPgChange()
     Invalidate();
 }
 
-void TOneStagePageWidget::TBTgoChange()
-{
+void TOneStagePageWidget::TBTgoChange() {
     Controls.TBTgo.Position = FTgo->Position();
     captions::GasCoolerOutlet(FTgo);
     Data.FTgO = FTgo->Position() + 273.15;
     Invalidate();
 }
 
-void TOneStagePageWidget::TBEtaIsChange()
-{
+void TOneStagePageWidget::TBEtaIsChange() {
     captions::IsentropicEfficiency(FEtaIs);
     Data.FEtaIs = FEtaIs->Position() / 100.0;
     Invalidate();
 }
 
-void TOneStagePageWidget::TBfQChange()
-{
+void TOneStagePageWidget::TBfQChange() {
     captions::HeatLossFactor(FfQ);
     Data.FfQ = std::abs(FfQ->Position());
     Invalidate();
 }
 
-void TOneStagePageWidget::CBControlledClick()
-{
+void TOneStagePageWidget::CBControlledClick() {
     Controls.CBControlled = FControlled->isChecked();
     Controls.TBPg.Position = FPg->Position();
     ControlledClick(Data.FPg, Controls);
@@ -122,15 +113,13 @@ void TOneStagePageWidget::CBControlledClick()
     Invalidate();
 }
 
-void TOneStagePageWidget::CalcOneStage()
-{
+void TOneStagePageWidget::CalcOneStage() {
     ::CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
     if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
     ShowCaptions(OneStageCaptions(Data, DecimalSeparator()));
 }
 
-void TOneStagePageWidget::PaintCycle(QPainter& painter)
-{
+void TOneStagePageWidget::PaintCycle(QPainter& painter) {
     if (!FRefrig.Refrigerant) return;
     CalcOneStage();
     ConvertToDrawingUnits(Data.P, Data.H);

@@ -10,8 +10,7 @@
 
 Q_LOGGING_CATEGORY(lcCycles, "frostline.cycles", QtWarningMsg)
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     TkivApplication app(argc, argv);
     // The version handler exists before anything else reads it.
     TkivProductVersionHandler& version = kivProductVersionHandler();
@@ -21,7 +20,9 @@ int main(int argc, char** argv)
     kivTranslator().ExcludeClass(QStringLiteral("QFont"));
     settings::LoadSettings();
     if (lcCycles().isDebugEnabled())
-        SetCycleLogSink([](const std::string& line) { qCDebug(lcCycles).noquote() << QString::fromStdString(line); });
+        SetCycleLogSink([](const std::string& line) {
+            qCDebug(lcCycles).noquote() << QString::fromStdString(line);
+        });
     TForm1 form;
     form.show();
     return app.exec();

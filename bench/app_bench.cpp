@@ -12,8 +12,7 @@
 
 namespace {
 
-TForm1& Form()
-{
+TForm1& Form() {
     static TForm1* form = [] {
         auto* f = new TForm1;
         f->show();
@@ -22,14 +21,12 @@ TForm1& Form()
     return *form;
 }
 
-void SetIsotherms(TCyclePageWidget* page, bool on)
-{
+void SetIsotherms(TCyclePageWidget* page, bool on) {
     for (int slot = 1; slot <= 12; ++slot)
         if (TPointLabel* label = page->PointLabel(slot)) label->Tag = on ? 1 : 0;
 }
 
-void Repaint(benchmark::State& state, int pageIndex, bool isotherms)
-{
+void Repaint(benchmark::State& state, int pageIndex, bool isotherms) {
     TCyclePageWidget* page = Form().Pages()[pageIndex];
     SetIsotherms(page, isotherms);
     QImage image(page->PaintBox()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -40,12 +37,24 @@ void Repaint(benchmark::State& state, int pageIndex, bool isotherms)
     SetIsotherms(page, false);
 }
 
-void BM_RepaintOneStage(benchmark::State& s) { Repaint(s, 0, false); }
-void BM_RepaintGasBypass(benchmark::State& s) { Repaint(s, 1, false); }
-void BM_RepaintEjector(benchmark::State& s) { Repaint(s, 2, false); }
-void BM_RepaintOneStageIsotherms(benchmark::State& s) { Repaint(s, 0, true); }
-void BM_RepaintGasBypassIsotherms(benchmark::State& s) { Repaint(s, 1, true); }
-void BM_RepaintEjectorIsotherms(benchmark::State& s) { Repaint(s, 2, true); }
+void BM_RepaintOneStage(benchmark::State& s) {
+    Repaint(s, 0, false);
+}
+void BM_RepaintGasBypass(benchmark::State& s) {
+    Repaint(s, 1, false);
+}
+void BM_RepaintEjector(benchmark::State& s) {
+    Repaint(s, 2, false);
+}
+void BM_RepaintOneStageIsotherms(benchmark::State& s) {
+    Repaint(s, 0, true);
+}
+void BM_RepaintGasBypassIsotherms(benchmark::State& s) {
+    Repaint(s, 1, true);
+}
+void BM_RepaintEjectorIsotherms(benchmark::State& s) {
+    Repaint(s, 2, true);
+}
 
 } // namespace
 
@@ -56,8 +65,7 @@ BENCHMARK(BM_RepaintOneStageIsotherms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintGasBypassIsotherms)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintEjectorIsotherms)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TkivApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

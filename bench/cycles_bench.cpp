@@ -12,14 +12,12 @@
 
 namespace {
 
-const TRefrigerantWrapper& Refrig()
-{
+const TRefrigerantWrapper& Refrig() {
     static const TRefrigerantWrapper refrig("R744", false, "", "");
     return refrig;
 }
 
-void BM_CalcOneStage(benchmark::State& state)
-{
+void BM_CalcOneStage(benchmark::State& state) {
     const auto page = std::make_unique<TOneStagePage>();
     for (auto _ : state) {
         CalcOneStage(*page, *Refrig().Refrigerant);
@@ -28,8 +26,7 @@ void BM_CalcOneStage(benchmark::State& state)
 }
 BENCHMARK(BM_CalcOneStage);
 
-void BM_CalcGasBypass(benchmark::State& state)
-{
+void BM_CalcGasBypass(benchmark::State& state) {
     const auto page = std::make_unique<TGasBypassPage>();
     for (auto _ : state) {
         CalcGasBypass(*page, *Refrig().Refrigerant);
@@ -38,8 +35,7 @@ void BM_CalcGasBypass(benchmark::State& state)
 }
 BENCHMARK(BM_CalcGasBypass);
 
-void BM_CalcEjector(benchmark::State& state)
-{
+void BM_CalcEjector(benchmark::State& state) {
     const auto page = std::make_unique<TEjectorPage>();
     for (auto _ : state) {
         CalcEjector(*page, *Refrig().Refrigerant);
@@ -51,8 +47,7 @@ BENCHMARK(BM_CalcEjector);
 
 /// Isotherm through a point of the start cycle of page 1: arg 5 is the evaporator inlet
 /// (0 degC, across the dome), arg 2 the compressor outlet (supercritical).
-void BM_Isotherm(benchmark::State& state)
-{
+void BM_Isotherm(benchmark::State& state) {
     TOneStagePage page;
     CalcOneStage(page, *Refrig().Refrigerant);
     const double T = page.T[static_cast<int>(state.range(0))];

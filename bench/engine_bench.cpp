@@ -13,21 +13,22 @@ struct TPoint {
 };
 
 // A fixed set of suction, discharge and gas cooler states cycled through by every benchmark.
-const std::vector<TPoint>& States()
-{
+const std::vector<TPoint>& States() {
     static const std::vector<TPoint> states = [] {
         TRefrigR744 m;
         std::vector<TPoint> s;
-        for (double te = 223.15; te <= 288.15; te += 13) s.push_back({te + 10, m.PDewT(te)});
-        for (double p = 5e6; p <= 2e7; p += 3e6) s.push_back({273.15 + 120, p});
-        for (double t = 273.15; t <= 323.15; t += 10) s.push_back({t, 1e7});
+        for (double te = 223.15; te <= 288.15; te += 13)
+            s.push_back({te + 10, m.PDewT(te)});
+        for (double p = 5e6; p <= 2e7; p += 3e6)
+            s.push_back({273.15 + 120, p});
+        for (double t = 273.15; t <= 323.15; t += 10)
+            s.push_back({t, 1e7});
         return s;
     }();
     return states;
 }
 
-void BM_PTV(benchmark::State& st)
-{
+void BM_PTV(benchmark::State& st) {
     TRefrigR744 m;
     std::size_t i = 0;
     for (auto _ : st) {
@@ -36,8 +37,7 @@ void BM_PTV(benchmark::State& st)
     }
 }
 
-void BM_HTV(benchmark::State& st)
-{
+void BM_HTV(benchmark::State& st) {
     TRefrigR744 m;
     std::size_t i = 0;
     for (auto _ : st) {
@@ -46,9 +46,7 @@ void BM_HTV(benchmark::State& st)
     }
 }
 
-template <class F>
-void RunOverStates(benchmark::State& st, F f)
-{
+template <class F> void RunOverStates(benchmark::State& st, F f) {
     TRefrigR744 m;
     const auto& s = States();
     std::size_t i = 0;
@@ -58,48 +56,49 @@ void RunOverStates(benchmark::State& st, F f)
     }
 }
 
-void BM_VTP(benchmark::State& st)
-{
+void BM_VTP(benchmark::State& st) {
     RunOverStates(st, [](const TRefrigR744& m, const TPoint& p) { return m.VTP(p.T, p.P, 1, -1); });
 }
 
-void BM_HTP(benchmark::State& st)
-{
+void BM_HTP(benchmark::State& st) {
     RunOverStates(st, [](const TRefrigR744& m, const TPoint& p) { return m.HTP(p.T, p.P, 1, -1); });
 }
 
-void BM_TDewP(benchmark::State& st)
-{
+void BM_TDewP(benchmark::State& st) {
     std::vector<double> ps;
     TRefrigR744 m;
-    for (double te = 223.15; te <= 288.15; te += 5) ps.push_back(m.PDewT(te));
+    for (double te = 223.15; te <= 288.15; te += 5)
+        ps.push_back(m.PDewT(te));
     std::size_t i = 0;
-    for (auto _ : st) benchmark::DoNotOptimize(m.TDewP(ps[i++ % ps.size()], -1));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(m.TDewP(ps[i++ % ps.size()], -1));
 }
 
-void BM_HDewP(benchmark::State& st)
-{
+void BM_HDewP(benchmark::State& st) {
     std::vector<double> ps;
     TRefrigR744 m;
-    for (double te = 223.15; te <= 288.15; te += 5) ps.push_back(m.PDewT(te));
+    for (double te = 223.15; te <= 288.15; te += 5)
+        ps.push_back(m.PDewT(te));
     std::size_t i = 0;
-    for (auto _ : st) benchmark::DoNotOptimize(m.HDewP(ps[i++ % ps.size()], -1, -1));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(m.HDewP(ps[i++ % ps.size()], -1, -1));
 }
 
-void BM_HPX(benchmark::State& st)
-{
+void BM_HPX(benchmark::State& st) {
     std::vector<double> ps;
     TRefrigR744 m;
-    for (double te = 223.15; te <= 288.15; te += 5) ps.push_back(m.PDewT(te));
+    for (double te = 223.15; te <= 288.15; te += 5)
+        ps.push_back(m.PDewT(te));
     std::size_t i = 0;
-    for (auto _ : st) benchmark::DoNotOptimize(m.HPX(ps[i++ % ps.size()], 0.3, -1));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(m.HPX(ps[i++ % ps.size()], 0.3, -1));
 }
 
-void BM_TVHP(benchmark::State& st)
-{
+void BM_TVHP(benchmark::State& st) {
     TRefrigR744 m;
     std::vector<std::pair<double, double>> hp;
-    for (const auto& p : States()) hp.push_back({m.HTP(p.T, p.P, 1, -1), p.P});
+    for (const auto& p : States())
+        hp.push_back({m.HTP(p.T, p.P, 1, -1), p.P});
     std::size_t i = 0;
     for (auto _ : st) {
         const auto& [h, P] = hp[i++ % hp.size()];
@@ -109,11 +108,11 @@ void BM_TVHP(benchmark::State& st)
     }
 }
 
-void BM_TVSP(benchmark::State& st)
-{
+void BM_TVSP(benchmark::State& st) {
     TRefrigR744 m;
     std::vector<std::pair<double, double>> sp;
-    for (const auto& p : States()) sp.push_back({m.STP(p.T, p.P, 1, -1), p.P});
+    for (const auto& p : States())
+        sp.push_back({m.STP(p.T, p.P, 1, -1), p.P});
     std::size_t i = 0;
     for (auto _ : st) {
         const auto& [s, P] = sp[i++ % sp.size()];

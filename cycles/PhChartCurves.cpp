@@ -12,20 +12,21 @@ constexpr double PaPerBar = 1e5;
 constexpr double JPerKJ = 1e3;
 constexpr int PressureSteps = 90; // points per line along log p
 
-bool Valid(double x) { return std::isfinite(x) && x != ErrorValue; }
+bool Valid(double x) {
+    return std::isfinite(x) && x != ErrorValue;
+}
 
 // Pressures (Pa) spaced evenly in log p over the chart range.
-std::vector<double> PressureGrid(const TChartRange& r, int steps)
-{
+std::vector<double> PressureGrid(const TChartRange& r, int steps) {
     std::vector<double> p;
     const double a = std::log(r.PMin), b = std::log(r.PMax);
-    for (int i = 0; i <= steps; ++i) p.push_back(std::exp(a + (b - a) * i / steps) * PaPerBar);
+    for (int i = 0; i <= steps; ++i)
+        p.push_back(std::exp(a + (b - a) * i / steps) * PaPerBar);
     return p;
 }
 
 // Evaluates a property call, turning failures into "no point".
-double Shielded(const std::function<double()>& f)
-{
+double Shielded(const std::function<double()>& f) {
     try {
         const double v = f();
         return Valid(v) ? v : ErrorValue;
@@ -34,8 +35,7 @@ double Shielded(const std::function<double()>& f)
     }
 }
 
-void Add(std::vector<TChartPoint>& line, double hJ, double pPa)
-{
+void Add(std::vector<TChartPoint>& line, double hJ, double pPa) {
     if (Valid(hJ) && Valid(pPa)) line.push_back({hJ / JPerKJ, pPa / PaPerBar});
 }
 
@@ -44,8 +44,7 @@ struct TSaturation {
 };
 
 // Saturated states at P, or false above the critical pressure or where the model fails.
-bool SaturationAt(const TRefrigerant& m, double P, TSaturation& s)
-{
+bool SaturationAt(const TRefrigerant& m, double P, TSaturation& s) {
     if (P >= m.PCK()) return false;
     s.TSat = Shielded([&] { return m.TDewP(P, -1); });
     if (!Valid(s.TSat)) return false;
@@ -59,8 +58,7 @@ bool SaturationAt(const TRefrigerant& m, double P, TSaturation& s)
            Valid(s.vDew);
 }
 
-void ComputeDome(const TRefrigerant& m, TPhChartCurves& c)
-{
+void ComputeDome(const TRefrigerant& m, TPhChartCurves& c) {
     const int n = 120;
     for (int i = 0; i <= n; ++i) {
         // Denser towards the critical point, where the dome bends sharply.
@@ -75,15 +73,15 @@ void ComputeDome(const TRefrigerant& m, TPhChartCurves& c)
     Add(c.DewLine, hc, m.PCK());
 }
 
-TChartLine Isotherm(const TRefrigerant& m, double tC, const std::vector<double>& grid)
-{
+TChartLine Isotherm(const TRefrigerant& m, double tC, const std::vector<double>& grid) {
     TChartLine line{tC, {}};
     const double T = tC + 273.15;
     const double Psat = T < m.TCK() ? Shielded([&] { return m.PDewT(T); }) : ErrorValue;
     // From high to low pressure: liquid (or dense fluid), the horizontal two-phase part, vapour.
     for (auto it = grid.rbegin(); it != grid.rend(); ++it) {
         const double P = *it;
-        if (Valid(Psat) && P < Psat && (line.Points.empty() || line.Points.back().P * PaPerBar >= Psat)) {
+        if (Valid(Psat) && P < Psat &&
+            (line.Points.empty() || line.Points.back().P * PaPerBar >= Psat)) {
             Add(line.Points, Shielded([&] { return m.HBubT(T, -1); }), Psat);
             Add(line.Points, Shielded([&] { return m.HDewT(T, -1); }), Psat);
         }
@@ -93,8 +91,7 @@ TChartLine Isotherm(const TRefrigerant& m, double tC, const std::vector<double>&
     return line;
 }
 
-TChartLine Isentrope(const TRefrigerant& m, double sKJ, const std::vector<double>& grid)
-{
+TChartLine Isentrope(const TRefrigerant& m, double sKJ, const std::vector<double>& grid) {
     TChartLine line{sKJ, {}};
     const double S = sKJ * JPerKJ;
     double TGuess = -1, VGuess = -1;
@@ -120,8 +117,7 @@ TChartLine Isentrope(const TRefrigerant& m, double sKJ, const std::vector<double
     return line;
 }
 
-TChartLine Isochore(const TRefrigerant& m, double v, const std::vector<double>& grid)
-{
+TChartLine Isochore(const TRefrigerant& m, double v, const std::vector<double>& grid) {
     TChartLine line{v, {}};
     double TGuess = -1;
     for (double P : grid) {
@@ -139,8 +135,7 @@ TChartLine Isochore(const TRefrigerant& m, double v, const std::vector<double>& 
     return line;
 }
 
-TChartLine Quality(const TRefrigerant& m, double X, const std::vector<double>& grid)
-{
+TChartLine Quality(const TRefrigerant& m, double X, const std::vector<double>& grid) {
     TChartLine line{X, {}};
     for (double P : grid) {
         TSaturation sat{};
@@ -154,19 +149,21 @@ TChartLine Quality(const TRefrigerant& m, double X, const std::vector<double>& g
 
 } // namespace
 
-TChartFamilies TChartFamilies::Standard()
-{
+TChartFamilies TChartFamilies::Standard() {
     TChartFamilies f;
-    for (int t = -55; t <= 150; t += 5) f.Isotherms.push_back(t);
-    for (int s = 60; s <= 265; s += 5) f.Isentropes.push_back(s / 100.0);
-    f.Isochores = {0.0015, 0.002, 0.003, 0.004, 0.006, 0.008, 0.01, 0.015, 0.02, 0.03, 0.04, 0.06, 0.08, 0.1, 0.15};
-    for (int x = 1; x <= 9; ++x) f.Qualities.push_back(x / 10.0);
+    for (int t = -55; t <= 150; t += 5)
+        f.Isotherms.push_back(t);
+    for (int s = 60; s <= 265; s += 5)
+        f.Isentropes.push_back(s / 100.0);
+    f.Isochores = {0.0015, 0.002, 0.003, 0.004, 0.006, 0.008, 0.01, 0.015,
+                   0.02,   0.03,  0.04,  0.06,  0.08,  0.1,   0.15};
+    for (int x = 1; x <= 9; ++x)
+        f.Qualities.push_back(x / 10.0);
     return f;
 }
 
 TPhChartCurves ComputePhChartCurves(const TRefrigerant& model, const TChartRange& range,
-                                    const TChartFamilies& families)
-{
+                                    const TChartFamilies& families) {
     TPhChartCurves c;
     ComputeDome(model, c);
     const std::vector<double> grid = PressureGrid(range, PressureSteps);
@@ -174,10 +171,15 @@ TPhChartCurves ComputePhChartCurves(const TRefrigerant& model, const TChartRange
     std::vector<double> satGrid;
     const double pLow = std::max(model.PMin(), range.PMin * PaPerBar);
     for (int i = 0; i <= PressureSteps; ++i)
-        satGrid.push_back(pLow * std::pow(model.PCK() * 0.9995 / pLow, static_cast<double>(i) / PressureSteps));
-    for (double t : families.Isotherms) c.Isotherms.push_back(Isotherm(model, t, grid));
-    for (double s : families.Isentropes) c.Isentropes.push_back(Isentrope(model, s, grid));
-    for (double v : families.Isochores) c.Isochores.push_back(Isochore(model, v, grid));
-    for (double x : families.Qualities) c.Qualities.push_back(Quality(model, x, satGrid));
+        satGrid.push_back(
+            pLow * std::pow(model.PCK() * 0.9995 / pLow, static_cast<double>(i) / PressureSteps));
+    for (double t : families.Isotherms)
+        c.Isotherms.push_back(Isotherm(model, t, grid));
+    for (double s : families.Isentropes)
+        c.Isentropes.push_back(Isentrope(model, s, grid));
+    for (double v : families.Isochores)
+        c.Isochores.push_back(Isochore(model, v, grid));
+    for (double x : families.Qualities)
+        c.Qualities.push_back(Quality(model, x, satGrid));
     return c;
 }

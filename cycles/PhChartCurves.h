@@ -13,12 +13,12 @@ struct TChartPoint {
 };
 
 struct TChartLine {
-    double Value = 0;             ///< the constant: degC, kJ/(kg K), m3/kg or quality
+    double Value = 0; ///< the constant: degC, kJ/(kg K), m3/kg or quality
     std::vector<TChartPoint> Points;
 };
 
 struct TChartRange {
-    double HMin = 60, HMax = 620; ///< kJ/kg
+    double HMin = 60, HMax = 620;  ///< kJ/kg
     double PMin = 5.2, PMax = 200; ///< bar
 };
 
@@ -37,7 +37,8 @@ struct TChartFamilies {
     std::vector<double> Isentropes; ///< kJ/(kg K)
     std::vector<double> Isochores;  ///< m3/kg
     std::vector<double> Qualities;
-    static TChartFamilies Standard(); ///< -55..150 degC, 0.60..2.65 kJ/(kg K), 0.0015..0.15 m3/kg, 0.1..0.9
+    static TChartFamilies
+    Standard(); ///< -55..150 degC, 0.60..2.65 kJ/(kg K), 0.0015..0.15 m3/kg, 0.1..0.9
 };
 
 /// Computes every line of the chart over the range. Points the model cannot give are left out,

@@ -2,38 +2,57 @@
 
 #include <cmath>
 
-TRefrigerant::TRefrigerant() { FConcentrations[1] = 1.0; }
+TRefrigerant::TRefrigerant() {
+    FConcentrations[1] = 1.0;
+}
 
-std::string TRefrigerant::GetFullName() const
-{
+std::string TRefrigerant::GetFullName() const {
     return FRNumber + ", " + FFormula + ", " + FChemicalName;
 }
 
-void TRefrigerant::SetHRef(double value) { FHRef = value; }
-void TRefrigerant::SetSRef(double value) { FSRef = value; }
-void TRefrigerant::SetTRef(double value) { FTRef = value; }
-double TRefrigerant::GetHRef() const { return FHRef; }
-double TRefrigerant::GetSRef() const { return FSRef; }
-double TRefrigerant::GetTRef() const { return FTRef; }
-void TRefrigerant::SetH0(double value) { FH0 = value; }
-void TRefrigerant::SetS0(double value) { FS0 = value; }
-double TRefrigerant::GetH0() const { return FH0; }
-double TRefrigerant::GetS0() const { return FS0; }
+void TRefrigerant::SetHRef(double value) {
+    FHRef = value;
+}
+void TRefrigerant::SetSRef(double value) {
+    FSRef = value;
+}
+void TRefrigerant::SetTRef(double value) {
+    FTRef = value;
+}
+double TRefrigerant::GetHRef() const {
+    return FHRef;
+}
+double TRefrigerant::GetSRef() const {
+    return FSRef;
+}
+double TRefrigerant::GetTRef() const {
+    return FTRef;
+}
+void TRefrigerant::SetH0(double value) {
+    FH0 = value;
+}
+void TRefrigerant::SetS0(double value) {
+    FS0 = value;
+}
+double TRefrigerant::GetH0() const {
+    return FH0;
+}
+double TRefrigerant::GetS0() const {
+    return FS0;
+}
 
 namespace {
 
 // A failed evaluation leaves ErrorValue (or worse) behind; such an offset would shift every
 // enthalpy by 1e38.
-double SaneOffset(double offset)
-{
+double SaneOffset(double offset) {
     if (std::isnan(offset) || std::fabs(offset) > 1e20) return 0.0;
     return offset;
 }
 
 } // namespace
 
-void TRefrigerant::SetHSReferenceInfo(const THSReferenceInfo& info)
-{
+void TRefrigerant::SetHSReferenceInfo(const THSReferenceInfo& info) {
     FHSReferenceInfo = info;
     SetH0(0.0);
     SetS0(0.0);
@@ -70,19 +89,28 @@ void TRefrigerant::SetHSReferenceInfo(const THSReferenceInfo& info)
     SetS0(SaneOffset(GetS0()));
 }
 
-TConcentrationVector TRefrigerant::ConcentrationsWeight() const { return FConcentrations; }
+TConcentrationVector TRefrigerant::ConcentrationsWeight() const {
+    return FConcentrations;
+}
 
-double TRefrigerant::RT(double T) const
-{
+double TRefrigerant::RT(double T) const {
     const double vDew = VDewT(T, -1.0);
     if (vDew == ErrorValue) return ErrorValue;
     return T * DPDewDT(T) * (vDew - VBubT(T));
 }
 
-double TRefrigerant::Power(double X, double Y) { return kiv::Exp(Y * kiv::Ln(X)); }
+double TRefrigerant::Power(double X, double Y) {
+    return kiv::Exp(Y * kiv::Ln(X));
+}
 
-double TRefrigerant::Log10(double X) { return kiv::Ln(X) * 0.434294481903; }
+double TRefrigerant::Log10(double X) {
+    return kiv::Ln(X) * 0.434294481903;
+}
 
-double TRefrigerant::HCK() const { return HTV(FTCK, FVCK, 1); }
+double TRefrigerant::HCK() const {
+    return HTV(FTCK, FVCK, 1);
+}
 
-double TRefrigerant::SCK() const { return STV(FTCK, FVCK, 1); }
+double TRefrigerant::SCK() const {
+    return STV(FTCK, FVCK, 1);
+}

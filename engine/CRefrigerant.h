@@ -45,12 +45,11 @@ struct TCategorySet {
     Byte Bits = 0;
 
     constexpr TCategorySet() = default;
-    constexpr TCategorySet(std::initializer_list<TCategories> members)
-    {
-        for (TCategories c : members) Bits = static_cast<Byte>(Bits | (1u << c));
+    constexpr TCategorySet(std::initializer_list<TCategories> members) {
+        for (TCategories c : members)
+            Bits = static_cast<Byte>(Bits | (1u << c));
     }
-    static constexpr TCategorySet FromByte(Byte b)
-    {
+    static constexpr TCategorySet FromByte(Byte b) {
         TCategorySet s;
         s.Bits = b;
         return s;
@@ -64,7 +63,14 @@ struct TCategorySet {
 };
 static_assert(sizeof(TCategorySet) == 1);
 
-enum THSReference : Byte { hsDefault = 0, hsASHRAE = 1, hsIIR = 2, hsSatLiq = 3, hsTP = 4, hsNBP = 5 };
+enum THSReference : Byte {
+    hsDefault = 0,
+    hsASHRAE = 1,
+    hsIIR = 2,
+    hsSatLiq = 3,
+    hsTP = 4,
+    hsNBP = 5
+};
 
 /// Enthalpy/entropy reference state: H, S are the values wanted at the state located by T, P.
 struct THSReferenceInfo {
@@ -116,49 +122,49 @@ public:
 
     /// @name Names and reference-state accessors (slots 0-12)
     /// @{
-    virtual std::string GetFullName() const;       ///< "R744, CO2, Carbon dioxide"
-    virtual void SetHRef(double value);            ///< J/kg, constant of the equations
-    virtual void SetSRef(double value);            ///< J/(kg K)
-    virtual void SetTRef(double value);            ///< K, lower limit of ideal-gas integrals
+    virtual std::string GetFullName() const; ///< "R744, CO2, Carbon dioxide"
+    virtual void SetHRef(double value);      ///< J/kg, constant of the equations
+    virtual void SetSRef(double value);      ///< J/(kg K)
+    virtual void SetTRef(double value);      ///< K, lower limit of ideal-gas integrals
     virtual double GetHRef() const;
     virtual double GetSRef() const;
     virtual double GetTRef() const;
-    virtual void SetH0(double value);              ///< J/kg, offset of the reference state
-    virtual void SetS0(double value);              ///< J/(kg K)
+    virtual void SetH0(double value); ///< J/kg, offset of the reference state
+    virtual void SetS0(double value); ///< J/(kg K)
     virtual double GetH0() const;
     virtual double GetS0() const;
     virtual void SetHSReferenceInfo(const THSReferenceInfo& info); ///< never raises
-    virtual TConcentrationVector ConcentrationsWeight() const;    ///< mass fractions
+    virtual TConcentrationVector ConcentrationsWeight() const;     ///< mass fractions
     /// @}
 
     /// @name Supplied by every fluid model (slots 13-22)
     /// @{
-    virtual double PDewT(double T) const = 0;                   ///< Pa, saturation pressure
-    virtual double DPDewDT(double T) const = 0;                 ///< Pa/K
+    virtual double PDewT(double T) const = 0;                       ///< Pa, saturation pressure
+    virtual double DPDewDT(double T) const = 0;                     ///< Pa/K
     virtual double PTV(double T, double V, Byte xLiqGas) const = 0; ///< Pa
     virtual double HTV(double T, double V, Byte xLiqGas) const = 0; ///< J/kg, offsets included
     virtual double STV(double T, double V, Byte xLiqGas) const = 0; ///< J/(kg K)
-    virtual double MuGasTP(double T, double P) const = 0;       ///< Pa s, vapour
-    virtual double CondGasTP(double T, double P) const = 0;     ///< W/(m K), vapour
-    virtual double VBubT(double T) const = 0;                   ///< m3/kg, saturated liquid
-    virtual double MuBubT(double T) const = 0;                  ///< Pa s, saturated liquid
-    virtual double CondBubT(double T) const = 0;                ///< W/(m K), saturated liquid
+    virtual double MuGasTP(double T, double P) const = 0;           ///< Pa s, vapour
+    virtual double CondGasTP(double T, double P) const = 0;         ///< W/(m K), vapour
+    virtual double VBubT(double T) const = 0;                       ///< m3/kg, saturated liquid
+    virtual double MuBubT(double T) const = 0;                      ///< Pa s, saturated liquid
+    virtual double CondBubT(double T) const = 0;                    ///< W/(m K), saturated liquid
     /// @}
 
     /// @name Saturated vapour (slots 23-35)
     /// @{
-    virtual double RT(double T) const;                          ///< J/kg, latent heat (Clapeyron)
-    virtual double TDewP(double P, double TGuess) const;        ///< K
-    virtual double VDewT(double T, double VGuess) const;        ///< m3/kg
+    virtual double RT(double T) const;                   ///< J/kg, latent heat (Clapeyron)
+    virtual double TDewP(double P, double TGuess) const; ///< K
+    virtual double VDewT(double T, double VGuess) const; ///< m3/kg
     virtual double VDewP(double P, double TGuess, double VGuess) const;
-    virtual double HDewT(double T, double VGuess) const;        ///< J/kg
+    virtual double HDewT(double T, double VGuess) const; ///< J/kg
     virtual double HDewP(double P, double TGuess, double VGuess) const;
-    virtual double SDewT(double T, double VGuess) const;        ///< J/(kg K)
+    virtual double SDewT(double T, double VGuess) const; ///< J/(kg K)
     virtual double SDewP(double P, double TGuess, double VGuess) const;
-    virtual double TDewV(double V, double TGuess) const;        ///< K, guess ignored
-    virtual double CpDewT(double T) const;                      ///< J/(kg K)
-    virtual double MuDewT(double T) const;                      ///< Pa s
-    virtual double CondDewT(double T) const;                    ///< W/(m K)
+    virtual double TDewV(double V, double TGuess) const; ///< K, guess ignored
+    virtual double CpDewT(double T) const;               ///< J/(kg K)
+    virtual double MuDewT(double T) const;               ///< Pa s
+    virtual double CondDewT(double T) const;             ///< W/(m K)
     virtual void TPVDewS(double S, double& T, double& P, double& V, double TGuess) const;
     /// @}
 
@@ -170,18 +176,18 @@ public:
                       double VGuess) const;
     virtual void TVHS(double H, double S, double& T, double& V, Byte xLiqGas, double TGuess,
                       double VGuess) const;
-    virtual double TVP(double V, double P, Byte xLiqGas, double TGuess) const;  ///< K
-    virtual double TSV(double S, double V, Byte xLiqGas, double TGuess) const;  ///< K
-    virtual double THV(double H, double V, Byte xLiqGas, double TGuess) const;  ///< K
-    virtual double PHT(double H, double T, Byte xLiqGas, double PGuess) const;  ///< Pa
-    virtual double VTP(double T, double P, Byte xLiqGas, double VGuess) const;  ///< m3/kg
-    virtual double VTS(double T, double S, Byte xLiqGas, double VGuess) const;  ///< m3/kg
-    virtual double HTP(double T, double P, Byte xLiqGas, double VGuess) const;  ///< J/kg
-    virtual double STP(double T, double P, Byte xLiqGas, double VGuess) const;  ///< J/(kg K)
-    virtual double CpGasTP(double T, double P, double VGuess) const;            ///< J/(kg K)
-    virtual double CvGasTV(double T, double V) const;                           ///< J/(kg K)
-    virtual double SoundVelocityTVP(double T, double V, double P) const;        ///< m/s
-    virtual double IsentExpTV(double T, double V) const;                        ///< -
+    virtual double TVP(double V, double P, Byte xLiqGas, double TGuess) const; ///< K
+    virtual double TSV(double S, double V, Byte xLiqGas, double TGuess) const; ///< K
+    virtual double THV(double H, double V, Byte xLiqGas, double TGuess) const; ///< K
+    virtual double PHT(double H, double T, Byte xLiqGas, double PGuess) const; ///< Pa
+    virtual double VTP(double T, double P, Byte xLiqGas, double VGuess) const; ///< m3/kg
+    virtual double VTS(double T, double S, Byte xLiqGas, double VGuess) const; ///< m3/kg
+    virtual double HTP(double T, double P, Byte xLiqGas, double VGuess) const; ///< J/kg
+    virtual double STP(double T, double P, Byte xLiqGas, double VGuess) const; ///< J/(kg K)
+    virtual double CpGasTP(double T, double P, double VGuess) const;           ///< J/(kg K)
+    virtual double CvGasTV(double T, double V) const;                          ///< J/(kg K)
+    virtual double SoundVelocityTVP(double T, double V, double P) const;       ///< m/s
+    virtual double IsentExpTV(double T, double V) const;                       ///< -
     /// @}
 
     /// @name Saturated liquid (slots 51-63)
@@ -273,7 +279,6 @@ public:
     double RGasConstant() const { return kiv::Div(8314.3, FRMOL); }
 
 protected:
-
     TConcentrationVector FVapourComposition;
     TConcentrationVector FLiquidComposition;
     TConcentrationVector FConcentrations;

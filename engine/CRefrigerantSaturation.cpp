@@ -10,13 +10,14 @@ using std::fabs;
 
 namespace {
 
-bool IsError(double x) { return x == ErrorValue; }
+bool IsError(double x) {
+    return x == ErrorValue;
+}
 
 // Bisection on [TMIN, TCK] for an increasing function y(T) = target. The pass after the last
 // allowed one is made but not accepted.
 double BubbleBisection(const std::function<double(double)>& y, double target, double tol,
-                       double TLow, double THigh, int maxIter)
-{
+                       double TLow, double THigh, int maxIter) {
     double Tlo = TLow, Thi = THigh;
     for (int k = 1;; ++k) {
         const double Tm = (Tlo + Thi) / 2;
@@ -34,8 +35,7 @@ double BubbleBisection(const std::function<double(double)>& y, double target, do
 
 // --- Dew curve ----------------------------------------------------------------------------
 
-double TRefrigerant::TDewP(double P, double TGuess) const
-{
+double TRefrigerant::TDewP(double P, double TGuess) const {
     double T = TGuess > 0 ? TGuess : 0.7 * FTCK;
     double d = PDewT(T) - P;
     for (int i = 0; i <= FMaxIter; ++i) {
@@ -58,33 +58,35 @@ double TRefrigerant::TDewP(double P, double TGuess) const
     return ErrorValue;
 }
 
-double TRefrigerant::VDewT(double T, double VGuess) const { return VTP(T, PDewT(T), 1, VGuess); }
+double TRefrigerant::VDewT(double T, double VGuess) const {
+    return VTP(T, PDewT(T), 1, VGuess);
+}
 
-double TRefrigerant::HDewT(double T, double VGuess) const { return HTP(T, PDewT(T), 1, VGuess); }
+double TRefrigerant::HDewT(double T, double VGuess) const {
+    return HTP(T, PDewT(T), 1, VGuess);
+}
 
-double TRefrigerant::SDewT(double T, double VGuess) const { return STP(T, PDewT(T), 1, VGuess); }
+double TRefrigerant::SDewT(double T, double VGuess) const {
+    return STP(T, PDewT(T), 1, VGuess);
+}
 
 // A saturation temperature of ErrorValue must not be evaluated as a temperature.
-double TRefrigerant::VDewP(double P, double TGuess, double VGuess) const
-{
+double TRefrigerant::VDewP(double P, double TGuess, double VGuess) const {
     const double T = TDewP(P, TGuess);
     return IsError(T) ? ErrorValue : VTP(T, P, 1, VGuess);
 }
 
-double TRefrigerant::HDewP(double P, double TGuess, double VGuess) const
-{
+double TRefrigerant::HDewP(double P, double TGuess, double VGuess) const {
     const double T = TDewP(P, TGuess);
     return IsError(T) ? ErrorValue : HTP(T, P, 1, VGuess);
 }
 
-double TRefrigerant::SDewP(double P, double TGuess, double VGuess) const
-{
+double TRefrigerant::SDewP(double P, double TGuess, double VGuess) const {
     const double T = TDewP(P, TGuess);
     return IsError(T) ? ErrorValue : STP(T, P, 1, VGuess);
 }
 
-double TRefrigerant::TDewV(double V, double /*TGuess*/) const
-{
+double TRefrigerant::TDewV(double V, double /*TGuess*/) const {
     double Tlo = FTMIN, Thi = FTCK;
     for (int k = 1;; ++k) {
         const double Tm = (Tlo + Thi) / 2;
@@ -100,8 +102,7 @@ double TRefrigerant::TDewV(double V, double /*TGuess*/) const
 }
 
 // P and V belong to the temperature before the final correction (within 0.05 K of the result).
-void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const
-{
+void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const {
     T = TGuess > 0 ? TGuess : 0.8 * FTCK;
     P = ErrorValue;
     V = ErrorValue;
@@ -127,59 +128,55 @@ void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGu
 // --- Bubble curve -------------------------------------------------------------------------
 
 // The liquid values come from the vapour side and the Clapeyron latent heat.
-double TRefrigerant::HBubT(double T, double VGuess) const
-{
+double TRefrigerant::HBubT(double T, double VGuess) const {
     const double hDew = HDewT(T, VGuess);
     if (IsError(hDew)) return ErrorValue;
     const double r = RT(T);
     return IsError(r) ? ErrorValue : hDew - r;
 }
 
-double TRefrigerant::SBubT(double T, double VGuess) const
-{
+double TRefrigerant::SBubT(double T, double VGuess) const {
     const double sDew = SDewT(T, VGuess);
     if (IsError(sDew)) return ErrorValue;
     const double r = RT(T);
     return IsError(r) ? ErrorValue : sDew - Div(r, T);
 }
 
-double TRefrigerant::HBubP(double P, double TGuess, double VGuess) const
-{
+double TRefrigerant::HBubP(double P, double TGuess, double VGuess) const {
     const double T = TBubP(P, TGuess);
     return IsError(T) ? ErrorValue : HBubT(T, VGuess);
 }
 
-double TRefrigerant::SBubP(double P, double TGuess, double VGuess) const
-{
+double TRefrigerant::SBubP(double P, double TGuess, double VGuess) const {
     const double T = TBubP(P, TGuess);
     return IsError(T) ? ErrorValue : SBubT(T, VGuess);
 }
 
-double TRefrigerant::TBubP(double P, double TGuess) const { return TDewP(P, TGuess); }
+double TRefrigerant::TBubP(double P, double TGuess) const {
+    return TDewP(P, TGuess);
+}
 
-double TRefrigerant::VBubP(double P, double TGuess) const
-{
+double TRefrigerant::VBubP(double P, double TGuess) const {
     const double T = TBubP(P, TGuess);
     return IsError(T) ? ErrorValue : VBubT(T);
 }
 
-double TRefrigerant::PBubT(double T) const { return PDewT(T); }
+double TRefrigerant::PBubT(double T) const {
+    return PDewT(T);
+}
 
-double TRefrigerant::TBubV(double V, double /*TGuess*/) const
-{
+double TRefrigerant::TBubV(double V, double /*TGuess*/) const {
     return BubbleBisection([this](double T) { return VBubT(T); }, V, fabs(V) / 100000, FTMIN, FTCK,
                            FMaxIter);
 }
 
-double TRefrigerant::TBubH(double H, double /*TGuess*/) const
-{
+double TRefrigerant::TBubH(double H, double /*TGuess*/) const {
     const double tol = H < 0.1 ? 1e-5 : fabs(H) / 10000;
     return BubbleBisection([this](double T) { return HBubT(T, -1.0); }, H, tol, FTMIN, FTCK,
                            FMaxIter);
 }
 
-double TRefrigerant::TBubS(double S, double /*TGuess*/) const
-{
+double TRefrigerant::TBubS(double S, double /*TGuess*/) const {
     const double tol = S < 0.01 ? 1e-6 : fabs(S) / 10000;
     return BubbleBisection([this](double T) { return SBubT(T, -1.0); }, S, tol, FTMIN, FTCK,
                            FMaxIter);

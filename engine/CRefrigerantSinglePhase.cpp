@@ -10,19 +10,22 @@ using std::fabs;
 
 namespace {
 
-constexpr double DerivStepT = 0.05;   // K, forward step of the temperature derivatives
+constexpr double DerivStepT = 0.05;     // K, forward step of the temperature derivatives
 constexpr double DerivStepRelV = 0.001; // relative forward step of the volume derivatives
 
-bool IsError(double x) { return x == ErrorValue; }
+bool IsError(double x) {
+    return x == ErrorValue;
+}
 
 // Damping of the one-variable solvers: f for the first five passes, then full steps.
-double EarlyDamping(int i, double f) { return i < 5 ? f : 1.0; }
+double EarlyDamping(int i, double f) {
+    return i < 5 ? f : 1.0;
+}
 
 // One pass of the volume Newton iteration of VTP / VLiqTP. eps and delta are relative steps;
 // Vs scales the step test. Returns true with V unchanged when converged.
 bool VolumeNewtonPass(const TRefrigerant& m, double T, double P, double& V, double f, double eps,
-                      double delta, double Vs)
-{
+                      double delta, double Vs) {
     const double F = m.PTV(T, V, 1) - P;
     const double D = (m.PTV(T, V * (1 + eps), 1) - P - F) / eps / V;
     if (fabs(D) < 1e-6) {
@@ -38,8 +41,7 @@ bool VolumeNewtonPass(const TRefrigerant& m, double T, double P, double& V, doub
 
 // Newton on T alone for TSV / THV: value(T) = target.
 double TemperatureNewton(const std::function<double(double)>& value, double target, double TStart,
-                         int maxIter)
-{
+                         int maxIter) {
     double T = TStart, step = 0.1;
     int i = 0;
     while (fabs(step) > 0.01 && i <= maxIter) {
@@ -68,45 +70,49 @@ struct TNewtonOptions {
     bool RangeReset; // pull T back into [TMIN, TMax] and V above 0 after a failed pass
 };
 
-double Value(const TRefrigerant& m, TQuantity q, double T, double V)
-{
+double Value(const TRefrigerant& m, TQuantity q, double T, double V) {
     switch (q) {
-    case TQuantity::Entropy: return m.STV(T, V, 1);
-    case TQuantity::Enthalpy: return m.HTV(T, V, 1);
-    case TQuantity::Pressure: return m.PTV(T, V, 1);
+    case TQuantity::Entropy:
+        return m.STV(T, V, 1);
+    case TQuantity::Enthalpy:
+        return m.HTV(T, V, 1);
+    case TQuantity::Pressure:
+        return m.PTV(T, V, 1);
     }
     return ErrorValue;
 }
 
-double DerivT(const TRefrigerant& m, TQuantity q, double T, double V)
-{
+double DerivT(const TRefrigerant& m, TQuantity q, double T, double V) {
     switch (q) {
-    case TQuantity::Entropy: return m.DSDT(T, V);
-    case TQuantity::Enthalpy: return m.DHDT(T, V);
-    case TQuantity::Pressure: return m.DPDT(T, V);
+    case TQuantity::Entropy:
+        return m.DSDT(T, V);
+    case TQuantity::Enthalpy:
+        return m.DHDT(T, V);
+    case TQuantity::Pressure:
+        return m.DPDT(T, V);
     }
     return ErrorValue;
 }
 
-double DerivV(const TRefrigerant& m, TQuantity q, double T, double V)
-{
+double DerivV(const TRefrigerant& m, TQuantity q, double T, double V) {
     switch (q) {
-    case TQuantity::Entropy: return m.DSDV(T, V);
-    case TQuantity::Enthalpy: return m.DHDV(T, V);
-    case TQuantity::Pressure: return m.DPDV(T, V);
+    case TQuantity::Entropy:
+        return m.DSDV(T, V);
+    case TQuantity::Enthalpy:
+        return m.DHDV(T, V);
+    case TQuantity::Pressure:
+        return m.DPDV(T, V);
     }
     return ErrorValue;
 }
 
-bool ResidualSmall(const TEquation& e, double residual)
-{
+bool ResidualSmall(const TEquation& e, double residual) {
     return e.Relative ? fabs(residual) / e.Target < e.Tol : fabs(residual) < e.Tol;
 }
 
 // Two-variable Newton in (T, V) for two equations; writes ErrorValue to both on failure.
 void SolveTV(const TRefrigerant& m, const TEquation& e1, const TEquation& e2, double& T, double& V,
-             const TNewtonOptions& opt)
-{
+             const TNewtonOptions& opt) {
     for (int i = 0; i <= m.MaxIter(); ++i) {
         const double a = DerivT(m, e1.Q, T, V), b = DerivV(m, e1.Q, T, V);
         const double c = DerivT(m, e2.Q, T, V), d = DerivV(m, e2.Q, T, V);
@@ -134,8 +140,7 @@ void SolveTV(const TRefrigerant& m, const TEquation& e1, const TEquation& e2, do
 // (liquid branch below PCK) or the ideal gas. Returns the volume tolerance, 1e-4 of the
 // ideal-gas volume at TCK.
 double StartAtPressure(const TRefrigerant& m, double P, Byte xLiqGas, double TGuess, double VGuess,
-                       double& T, double& V)
-{
+                       double& T, double& V) {
     const double R = m.RGasConstant();
     T = TGuess > 0 ? TGuess : m.TCK();
     if (VGuess > 0)
@@ -151,43 +156,36 @@ double StartAtPressure(const TRefrigerant& m, double P, Byte xLiqGas, double TGu
 
 // --- Partial derivatives -------------------------------------------------------------------
 
-double TRefrigerant::DPDT(double T, double V) const
-{
+double TRefrigerant::DPDT(double T, double V) const {
     return (PTV(T + DerivStepT, V, 1) - PTV(T, V, 1)) / DerivStepT;
 }
 
-double TRefrigerant::DSDT(double T, double V) const
-{
+double TRefrigerant::DSDT(double T, double V) const {
     return (STV(T + DerivStepT, V, 1) - STV(T, V, 1)) / DerivStepT;
 }
 
-double TRefrigerant::DHDT(double T, double V) const
-{
+double TRefrigerant::DHDT(double T, double V) const {
     return (HTV(T + DerivStepT, V, 1) - HTV(T, V, 1)) / DerivStepT;
 }
 
-double TRefrigerant::DPDV(double T, double V) const
-{
+double TRefrigerant::DPDV(double T, double V) const {
     const double dV = DerivStepRelV * V;
     return Div(PTV(T, V + dV, 1) - PTV(T, V, 1), dV);
 }
 
-double TRefrigerant::DSDV(double T, double V) const
-{
+double TRefrigerant::DSDV(double T, double V) const {
     const double dV = DerivStepRelV * V;
     return Div(STV(T, V + dV, 1) - STV(T, V, 1), dV);
 }
 
-double TRefrigerant::DHDV(double T, double V) const
-{
+double TRefrigerant::DHDV(double T, double V) const {
     const double dV = DerivStepRelV * V;
     return Div(HTV(T, V + dV, 1) - HTV(T, V, 1), dV);
 }
 
 // --- Volume from T and P -------------------------------------------------------------------
 
-double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const
-{
+double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
     if (xLiqGas == 0) return VLiqTP(T, P, VGuess);
     const double eps = 0.001 * FVCK;
     const double delta = 0.0005 * FVCK;
@@ -208,8 +206,7 @@ double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const
     return ErrorValue;
 }
 
-double TRefrigerant::VLiqTP(double T, double P, double VGuess) const
-{
+double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
     if (!FSupportLiq && T > FTCK) return ErrorValue;
     const double V0 = T <= FTCK ? VBubT(T) : FVCK;
     double V = V0;
@@ -226,22 +223,19 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const
 }
 
 // A failed volume must not pass as a state: h or s at V = ErrorValue would look like an ideal gas.
-double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const
-{
+double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
     const double V = VTP(T, P, xLiqGas, VGuess);
     return IsError(V) ? ErrorValue : HTV(T, V, 1);
 }
 
-double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const
-{
+double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const {
     const double V = VTP(T, P, xLiqGas, VGuess);
     return IsError(V) ? ErrorValue : STV(T, V, 1);
 }
 
 // --- Temperature or volume at fixed V or T -------------------------------------------------
 
-double TRefrigerant::TVP(double V, double P, Byte xLiqGas, double TGuess) const
-{
+double TRefrigerant::TVP(double V, double P, Byte xLiqGas, double TGuess) const {
     double T = 0.0;
     if (TGuess > 0)
         T = TGuess;
@@ -261,8 +255,7 @@ double TRefrigerant::TVP(double V, double P, Byte xLiqGas, double TGuess) const
 
 // The loop test uses the residual of the previous pass, so the result includes one step after
 // the last residual evaluated.
-double TRefrigerant::VTS(double T, double S, Byte xLiqGas, double VGuess) const
-{
+double TRefrigerant::VTS(double T, double S, Byte xLiqGas, double VGuess) const {
     const double dV = 0.001 * FVCK;
     const double tau = 0.001 * FVCK;
     double V = 0.0;
@@ -285,21 +278,18 @@ double TRefrigerant::VTS(double T, double S, Byte xLiqGas, double VGuess) const
     return i > FMaxIter ? ErrorValue : V;
 }
 
-double TRefrigerant::TSV(double S, double V, Byte /*xLiqGas*/, double TGuess) const
-{
+double TRefrigerant::TSV(double S, double V, Byte /*xLiqGas*/, double TGuess) const {
     return TemperatureNewton([&](double T) { return STV(T, V, 1); }, S,
                              TGuess > 0 ? TGuess : 0.95 * FTCK, FMaxIter);
 }
 
-double TRefrigerant::THV(double H, double V, Byte /*xLiqGas*/, double TGuess) const
-{
+double TRefrigerant::THV(double H, double V, Byte /*xLiqGas*/, double TGuess) const {
     return TemperatureNewton([&](double T) { return HTV(T, V, 1); }, H,
                              TGuess > 0 ? TGuess : 0.95 * FTCK, FMaxIter);
 }
 
 // The result is one Newton step beyond the last residual evaluated.
-double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const
-{
+double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const {
     double P = PGuess > 0 ? PGuess : 0.9 * FPCK;
     double F = HTP(T, P, xLiqGas, -1.0) - H;
     int i = 0;
@@ -315,24 +305,21 @@ double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const
 // --- States of two given properties ---------------------------------------------------------
 
 void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
-                        double VGuess) const
-{
+                        double VGuess) const {
     const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
     SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T, V,
             {tolV, true, false});
 }
 
 void TRefrigerant::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
-                        double VGuess) const
-{
+                        double VGuess) const {
     const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
     SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
             V, {tolV, false, true});
 }
 
 void TRefrigerant::TVHS(double H, double S, double& T, double& V, Byte xLiqGas, double TGuess,
-                        double VGuess) const
-{
+                        double VGuess) const {
     const double R = RGasConstant();
     T = TGuess > 0 ? TGuess : FTCK;
     const double Pm = (FPCK + PMin()) / 2;
@@ -348,14 +335,13 @@ void TRefrigerant::TVHS(double H, double S, double& T, double& V, Byte xLiqGas, 
 }
 
 void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGuess,
-                           double VGuess) const
-{
+                           double VGuess) const {
     try {
         T = TGuess > 0 ? TGuess : FTCK - 2;
         V = VGuess > 0 ? VGuess : VBubT(T);
         const double tolV = 1e-4 * V;
-        SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true},
-                T, V, {tolV, true, false});
+        SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
+                V, {tolV, true, false});
     } catch (...) {
         T = ErrorValue;
         V = ErrorValue;

@@ -9,13 +9,14 @@ namespace {
 constexpr double NearCritical = 0.999999;
 } // namespace
 
-TReynoldsEquationPTV3::TReynoldsEquationPTV3() { FSupportLiq = true; }
+TReynoldsEquationPTV3::TReynoldsEquationPTV3() {
+    FSupportLiq = true;
+}
 
 // P = rho R T + rho^2 (A1 T + A2 + A3/T + A4/T^2 + A5/T^3) + rho^3 (A6 T + A7 + A8/T)
 //   + rho^4 (A9 T + A10) + rho^5 (A11 T + A12) + rho^6 A13
 //   + exp(-gamma rho^2) [rho^3 (A14/T^2 + A15/T^3 + A16/T^4) + rho^5 (A17/T^2 + A18/T^3 + A19/T^4)]
-double TReynoldsEquationPTV3::PTV(double T, double V, Byte /*xLiqGas*/) const
-{
+double TReynoldsEquationPTV3::PTV(double T, double V, Byte /*xLiqGas*/) const {
     const double rho = Div(1.0, V);
     const double it = Div(1.0, T);
     const double it2 = it * it, it3 = it2 * it, it4 = it3 * it;
@@ -29,24 +30,23 @@ double TReynoldsEquationPTV3::PTV(double T, double V, Byte /*xLiqGas*/) const
     return Finite(P);
 }
 
-double TReynoldsEquationPTV3::HTV(double T, double V, Byte /*xLiqGas*/) const
-{
+double TReynoldsEquationPTV3::HTV(double T, double V, Byte /*xLiqGas*/) const {
     const double P = PTV(T, V, 1);
     const double rho = Div(1.0, V);
     const double it = Div(1.0, T);
     const double it2 = it * it, it3 = it2 * it, it4 = it3 * it;
     const double r2 = rho * rho, r3 = r2 * rho, r4 = r3 * rho, r5 = r4 * rho;
     const double E = std::exp(-Gamma * r2);
-    const double u = IdealGasIntegral(1, T) + rho * (A[2] + 2 * A[3] * it + 3 * A[4] * it2 + 4 * A[5] * it3) +
-                     r2 / 2 * (A[7] + 2 * A[8] * it) + r3 / 3 * A[10] + r4 / 4 * A[12] + r5 / 5 * A[13] +
-                     (3 * A[14] * it2 + 4 * A[15] * it3 + 5 * A[16] * it4) * (1 - E) / (2 * Gamma) +
-                     (3 * A[17] * it2 + 4 * A[18] * it3 + 5 * A[19] * it4) *
-                         ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
+    const double u =
+        IdealGasIntegral(1, T) + rho * (A[2] + 2 * A[3] * it + 3 * A[4] * it2 + 4 * A[5] * it3) +
+        r2 / 2 * (A[7] + 2 * A[8] * it) + r3 / 3 * A[10] + r4 / 4 * A[12] + r5 / 5 * A[13] +
+        (3 * A[14] * it2 + 4 * A[15] * it3 + 5 * A[16] * it4) * (1 - E) / (2 * Gamma) +
+        (3 * A[17] * it2 + 4 * A[18] * it3 + 5 * A[19] * it4) *
+            ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
     return Finite(P * V + u + FHRef + FH0);
 }
 
-double TReynoldsEquationPTV3::STV(double T, double V, Byte /*xLiqGas*/) const
-{
+double TReynoldsEquationPTV3::STV(double T, double V, Byte /*xLiqGas*/) const {
     const double rho = Div(1.0, V);
     const double it = Div(1.0, T);
     const double it2 = it * it, it3 = it2 * it, it4 = it3 * it, it5 = it4 * it;
@@ -62,47 +62,45 @@ double TReynoldsEquationPTV3::STV(double T, double V, Byte /*xLiqGas*/) const
     return Finite(s);
 }
 
-double TReynoldsEquationPTV3::VapourPressureSum(double T, double& x) const
-{
+double TReynoldsEquationPTV3::VapourPressureSum(double T, double& x) const {
     x = Div(T, Tp) - 1.0;
     double Q = 0.0;
-    for (int k = 7; k >= 0; --k) Q = Q * x + FS[k + 1];
+    for (int k = 7; k >= 0; --k)
+        Q = Q * x + FS[k + 1];
     return Q;
 }
 
 // ln(P/Pc) = (Tc/T - 1) * sum F(k+1) x^k, x = T/Tp - 1
-double TReynoldsEquationPTV3::PDewT(double T) const
-{
+double TReynoldsEquationPTV3::PDewT(double T) const {
     if (Div(T, FTCK) > NearCritical) return FPCK;
     double x = 0.0;
     const double Q = VapourPressureSum(T, x);
     return Finite(FPCK * kiv::Exp((Div(FTCK, T) - 1.0) * Q));
 }
 
-double TReynoldsEquationPTV3::DPDewDT(double T) const
-{
+double TReynoldsEquationPTV3::DPDewDT(double T) const {
     if (Div(T, FTCK) > NearCritical) return 0.0;
     double x = 0.0;
     const double Q = VapourPressureSum(T, x);
     double dQ = 0.0; // sum k F(k+1) x^(k-1)
-    for (int k = 7; k >= 1; --k) dQ = dQ * x + k * FS[k + 1];
+    for (int k = 7; k >= 1; --k)
+        dQ = dQ * x + k * FS[k + 1];
     const double factor = -Div(FTCK, T * T) * Q + (Div(FTCK, T) - 1.0) / Tp * dQ;
     return Finite(PDewT(T) * factor);
 }
 
 // rho' = sum D(k+1) X^k, X = (1 - T/Tc)^(1/3)
-double TReynoldsEquationPTV3::VBubT(double T) const
-{
+double TReynoldsEquationPTV3::VBubT(double T) const {
     if (Div(T, FTCK) > NearCritical) return Div(1.0, DL[1]);
     const double X = Power(1.0 - T / FTCK, 1.0 / 3.0);
     double rho = 0.0;
-    for (int k = 5; k >= 0; --k) rho = rho * X + DL[k + 1];
+    for (int k = 5; k >= 0; --k)
+        rho = rho * X + DL[k + 1];
     return Div(1.0, rho);
 }
 
 // cv0 = G1 + G2 T + ... + G8 T^7
-double TReynoldsEquationPTV3::IdealGasIntegral(Byte Mode, double T) const
-{
+double TReynoldsEquationPTV3::IdealGasIntegral(Byte Mode, double T) const {
     const double Tr = FTRef;
     if (Mode == 1) {
         double sum = 0.0, Ti = 1.0, Tri = 1.0;

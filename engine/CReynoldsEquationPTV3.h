@@ -7,24 +7,24 @@ class TReynoldsEquationPTV3 : public TRefrigerant {
 public:
     TReynoldsEquationPTV3();
 
-    double PDewT(double T) const override;                        // PS-2
+    double PDewT(double T) const override; // PS-2
     double DPDewDT(double T) const override;
-    double PTV(double T, double V, Byte xLiqGas) const override;  // P-3
+    double PTV(double T, double V, Byte xLiqGas) const override; // P-3
     double HTV(double T, double V, Byte xLiqGas) const override;
     double STV(double T, double V, Byte xLiqGas) const override;
-    double VBubT(double T) const override;                        // D-2
+    double VBubT(double T) const override; // D-2
 
     /// Mode 1: integral of cv0 dT from TRef to T (J/kg); other modes: of cv0/T dT (J/(kg K)).
     virtual double IdealGasIntegral(Byte Mode, double T) const;
 
 protected:
-    std::array<double, 20> A{};  ///< A[1..19], P in Pa with rho in kg/m3 and T in K
-    double Gamma = 0;            ///< m6/kg2
-    double RGas = 0;             ///< J/(kg K)
-    std::array<double, 9> FS{};  ///< FS[1..8], vapour-pressure coefficients
-    double Tp = 0;               ///< K, reference temperature of the vapour-pressure equation
-    std::array<double, 7> DL{};  ///< DL[1..6], kg/m3
-    std::array<double, 9> G{};   ///< G[1..8], ideal-gas heat capacity
+    std::array<double, 20> A{}; ///< A[1..19], P in Pa with rho in kg/m3 and T in K
+    double Gamma = 0;           ///< m6/kg2
+    double RGas = 0;            ///< J/(kg K)
+    std::array<double, 9> FS{}; ///< FS[1..8], vapour-pressure coefficients
+    double Tp = 0;              ///< K, reference temperature of the vapour-pressure equation
+    std::array<double, 7> DL{}; ///< DL[1..6], kg/m3
+    std::array<double, 9> G{};  ///< G[1..8], ideal-gas heat capacity
 
 private:
     double VapourPressureSum(double T, double& x) const; // Q of PS-2 and its x

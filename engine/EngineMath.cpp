@@ -2,6 +2,8 @@
 
 namespace kiv {
 
-void RaiseMathError(const char* what) { throw EMathError(what); }
+void RaiseMathError(const char* what) {
+    throw EMathError(what);
+}
 
 } // namespace kiv

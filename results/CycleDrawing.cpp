@@ -4,10 +4,11 @@ namespace {
 
 const QColor Navy(0, 0, 128);
 
-TPixel At(const TCyclePlot& plot, const TCycleDrawing& c, int slot) { return plot.At(c.H[slot], c.P[slot]); }
+TPixel At(const TCyclePlot& plot, const TCycleDrawing& c, int slot) {
+    return plot.At(c.H[slot], c.P[slot]);
+}
 
-void PointOneMarker(TCyclePlot& plot, const TCycleDrawing& c, int code)
-{
+void PointOneMarker(TCyclePlot& plot, const TCycleDrawing& c, int code) {
     const TPixel p1 = At(plot, c, 1);
     if (c.LiqWarn) {
         plot.SetPenColor(Qt::red);
@@ -21,8 +22,7 @@ void PointOneMarker(TCyclePlot& plot, const TCycleDrawing& c, int code)
 }
 
 // The compressor outlet before the heat loss (2w), dotted, then the start at point 1.
-void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode)
-{
+void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode) {
     plot.SetPen(c.DottedPen, 1, Qt::DotLine);
     plot.MoveTo(At(plot, c, 1));
     const TPixel w = plot.At(c.h2w / 1000, c.P[2]);
@@ -37,8 +37,7 @@ void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode)
     plot.MoveTo(At(plot, c, 1));
 }
 
-void Numbered(TCyclePlot& plot, const TCycleDrawing& c, int number, int slot, int code)
-{
+void Numbered(TCyclePlot& plot, const TCycleDrawing& c, int number, int slot, int code) {
     const TPixel p = At(plot, c, slot);
     plot.LineTo(p);
     plot.SetBrush(Qt::black);
@@ -48,8 +47,7 @@ void Numbered(TCyclePlot& plot, const TCycleDrawing& c, int number, int slot, in
 }
 
 // Points 2 up to the evaporator outlet, common to the two plants with an intermediate level.
-void HighSideAndEvaporator(TCyclePlot& plot, const TCycleDrawing& c, int outletCode)
-{
+void HighSideAndEvaporator(TCyclePlot& plot, const TCycleDrawing& c, int outletCode) {
     Numbered(plot, c, 2, 2, pnN);
     Numbered(plot, c, 3, 3, pnN);
     Numbered(plot, c, 4, 4, pnNW);
@@ -61,8 +59,7 @@ void HighSideAndEvaporator(TCyclePlot& plot, const TCycleDrawing& c, int outletC
 
 } // namespace
 
-void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& c)
-{
+void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& c) {
     DrawStart(plot, c, pnSE);
     Numbered(plot, c, 2, 2, pnN);
     Numbered(plot, c, 3, 3, pnN);
@@ -73,8 +70,7 @@ void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& c)
     PointOneMarker(plot, c, pnSE);
 }
 
-void DrawGasBypassCycle(TCyclePlot& plot, const TCycleDrawing& c)
-{
+void DrawGasBypassCycle(TCyclePlot& plot, const TCycleDrawing& c) {
     DrawStart(plot, c, pnSE);
     HighSideAndEvaporator(plot, c, pnN);
     plot.LineTo(At(plot, c, 1));
@@ -87,8 +83,7 @@ void DrawGasBypassCycle(TCyclePlot& plot, const TCycleDrawing& c)
     PointOneMarker(plot, c, pnSE);
 }
 
-void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& c)
-{
+void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& c) {
     DrawStart(plot, c, pnE);
     HighSideAndEvaporator(plot, c, pnS);
     // The suction flow joins the motive flow at the ejector outlet.

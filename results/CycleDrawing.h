@@ -10,9 +10,9 @@
 struct TCycleDrawing {
     const TSlotArray<12>& P;
     const TSlotArray<12>& H;
-    double h2w;        ///< J/kg, before the heat loss
-    bool LiqWarn;      ///< point 1 in red
-    QColor DottedPen;  ///< colour of the dotted line to 2w
+    double h2w;       ///< J/kg, before the heat loss
+    bool LiqWarn;     ///< point 1 in red
+    QColor DottedPen; ///< colour of the dotted line to 2w
 };
 
 void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
@@ -20,10 +20,9 @@ void DrawGasBypassCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
 void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
 
 /// Slots 1..N of a page widened to twelve slots for the drawing.
-template <int N>
-TSlotArray<12> ToTwelveSlots(const TSlotArray<N>& values)
-{
+template <int N> TSlotArray<12> ToTwelveSlots(const TSlotArray<N>& values) {
     TSlotArray<12> all{};
-    for (int slot = 1; slot <= N; ++slot) all[slot] = values[slot];
+    for (int slot = 1; slot <= N; ++slot)
+        all[slot] = values[slot];
     return all;
 }

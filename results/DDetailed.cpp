@@ -33,7 +33,6 @@
 
 namespace {
 
-
 // Window size and the places of the state-point page, logical pixels.
 const QSize ClientSize(1018, 722);
 const QSize ChartViewSize(1010, 672);

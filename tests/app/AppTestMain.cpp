@@ -10,14 +10,12 @@
 
 #include <gtest/gtest.h>
 
-QString TestConfigDir()
-{
+QString TestConfigDir() {
     static QTemporaryDir home;
     return home.path();
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const QString home = TestConfigDir();
     qputenv("HOME", home.toUtf8());
     qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());

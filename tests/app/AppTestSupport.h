@@ -17,24 +17,23 @@
 
 QString TestConfigDir();
 
-inline QString SettingsFile() { return kivProductVersionHandler().IniFileName(); }
+inline QString SettingsFile() {
+    return kivProductVersionHandler().IniFileName();
+}
 
-inline void WriteSettings(const QByteArray& text)
-{
+inline void WriteSettings(const QByteArray& text) {
     QFile f(SettingsFile());
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(text);
 }
 
-inline QByteArray ReadSettings()
-{
+inline QByteArray ReadSettings() {
     QFile f(SettingsFile());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 /// A main window created as at start-up: settings read first, English unless stored.
-inline std::unique_ptr<TForm1> StartProgram()
-{
+inline std::unique_ptr<TForm1> StartProgram() {
     kivTranslator().UseLanguage(QStringLiteral("en"));
     settings::LoadSettings();
     auto form = std::make_unique<TForm1>();
@@ -44,15 +43,15 @@ inline std::unique_ptr<TForm1> StartProgram()
 }
 
 /// Paints the page's chart box now, which recomputes the page.
-inline QImage Repaint(TCyclePageWidget* page) { return page->PaintBox()->grab().toImage(); }
+inline QImage Repaint(TCyclePageWidget* page) {
+    return page->PaintBox()->grab().toImage();
+}
 
 /// Moves a slider the way a drag does: its change handler runs.
-inline void Move(TCyclePageWidget* page, const char* panel, int position)
-{
+inline void Move(TCyclePageWidget* page, const char* panel, int position) {
     page->Panel(QString::fromLatin1(panel))->Slider()->setValue(position);
 }
 
-inline QString Caption(TCyclePageWidget* page, const char* panel)
-{
+inline QString Caption(TCyclePageWidget* page, const char* panel) {
     return page->Panel(QString::fromLatin1(panel))->Caption()->text();
 }

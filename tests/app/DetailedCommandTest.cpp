@@ -21,8 +21,7 @@ struct TDetailedProbe {
     int Rows = 0;
     bool Seen = false;
 
-    void Arm()
-    {
+    void Arm() {
         QTimer::singleShot(0, [this] {
             auto* dlg = qobject_cast<TDetailedDlg*>(QApplication::activeModalWidget());
             if (!dlg) return;
@@ -35,8 +34,7 @@ struct TDetailedProbe {
     }
 };
 
-TEST(DetailedCommand, DoubleClickShowsTheLastRepaint)
-{
+TEST(DetailedCommand, DoubleClickShowsTheLastRepaint) {
     QFile::remove(SettingsFile());
     auto form = StartProgram();
     auto* one = form->PageOneStage();

@@ -17,8 +17,7 @@ namespace {
 
 class DiagramTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QFile::remove(SettingsFile());
         Form = StartProgram();
     }
@@ -27,27 +26,26 @@ protected:
 
 // A marker's filled disc: nearly every pixel within 3 of its centre is dark (black fill or
 // the navy line through it), which the chart underneath never is.
-bool MarkerAt(const QImage& image, TPixel p)
-{
+bool MarkerAt(const QImage& image, TPixel p) {
     const qreal dpr = image.devicePixelRatio();
     int dark = 0, all = 0;
     for (int dx = -3; dx <= 3; ++dx)
         for (int dy = -3; dy <= 3; ++dy) {
             if (dx * dx + dy * dy > 9) continue;
             ++all;
-            dark += image.pixelColor(qRound((p.X + dx) * dpr), qRound((p.Y + dy) * dpr)).lightness() < 70;
+            dark +=
+                image.pixelColor(qRound((p.X + dx) * dpr), qRound((p.Y + dy) * dpr)).lightness() <
+                70;
         }
     return dark >= all - 4;
 }
 
-QColor PixelAt(const QImage& image, TPixel p)
-{
+QColor PixelAt(const QImage& image, TPixel p) {
     const qreal dpr = image.devicePixelRatio();
     return image.pixelColor(qRound(p.X * dpr), qRound(p.Y * dpr));
 }
 
-TEST_F(DiagramTest, MarkersLandOnTheMappedPixelsOfEveryPage)
-{
+TEST_F(DiagramTest, MarkersLandOnTheMappedPixelsOfEveryPage) {
     const auto mapping = TPhChartMapping::MainWindow();
     auto* one = Form->PageOneStage();
     const QImage image = Repaint(one);
@@ -69,13 +67,12 @@ TEST_F(DiagramTest, MarkersLandOnTheMappedPixelsOfEveryPage)
     }
 }
 
-TEST_F(DiagramTest, RepaintWritesLabelsInDrawingUnits)
-{
+TEST_F(DiagramTest, RepaintWritesLabelsInDrawingUnits) {
     auto* one = Form->PageOneStage();
     Repaint(one);
     EXPECT_NEAR(one->Data.P[1], 34.857, 0.01); // bar after the repaint
     EXPECT_NEAR(one->Data.H[3], 258.9, 0.5);   // kJ/kg
-    EXPECT_GT(one->Data.h2w, 4e5);              // J/kg, never converted
+    EXPECT_GT(one->Data.h2w, 4e5);             // J/kg, never converted
     EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6.6 °C,35 bar"));
     EXPECT_EQ(one->PointLabel(4)->text(), QStringLiteral("21.4°C\n\r90 bar"));
     EXPECT_EQ(one->QeVal()->text(), QStringLiteral("183.00"));
@@ -83,20 +80,19 @@ TEST_F(DiagramTest, RepaintWritesLabelsInDrawingUnits)
     EXPECT_EQ(one->COPh()->text(), QStringLiteral("COP;_;h;^; = 3.86"));
 }
 
-TEST_F(DiagramTest, WetSuctionPaintsPointOneRed)
-{
+TEST_F(DiagramTest, WetSuctionPaintsPointOneRed) {
     auto* one = Form->PageOneStage();
     Move(one, "Eo", -30); // quality 0.70 at the evaporator outlet
     Move(one, "EpsT", 0);
     const QImage image = Repaint(one);
     ASSERT_TRUE(one->Data.FLiqWarn);
-    const QColor c = PixelAt(image, TPhChartMapping::MainWindow().PhToPixel(one->Data.H[1], one->Data.P[1]));
+    const QColor c =
+        PixelAt(image, TPhChartMapping::MainWindow().PhToPixel(one->Data.H[1], one->Data.P[1]));
     EXPECT_GT(c.red(), 200);
     EXPECT_LT(c.green(), 60);
 }
 
-TEST_F(DiagramTest, PointLabelClickTogglesItsIsotherm)
-{
+TEST_F(DiagramTest, PointLabelClickTogglesItsIsotherm) {
     auto* page = Form->PageGasBypass();
     TPointLabel* label = page->PointLabel(3);
     ASSERT_NE(label, nullptr);
@@ -122,8 +118,7 @@ TEST_F(DiagramTest, PointLabelClickTogglesItsIsotherm)
     EXPECT_FALSE(page->Data.FIsotherm[9].Enabled);
 }
 
-TEST_F(DiagramTest, EngineErrorInRepaintIsReportedAndTheNextRepaintComputesAgain)
-{
+TEST_F(DiagramTest, EngineErrorInRepaintIsReportedAndTheNextRepaintComputesAgain) {
     QStringList reports;
     TErrorReport::SetSink([&](const QString& message, const QString&) { reports << message; });
     auto* one = Form->PageOneStage();
@@ -141,15 +136,13 @@ TEST_F(DiagramTest, EngineErrorInRepaintIsReportedAndTheNextRepaintComputesAgain
 // Whatever escapes an event handler reaches the program's handler instead of ending it.
 class TThrowingObject : public QObject {
 public:
-    bool event(QEvent* e) override
-    {
+    bool event(QEvent* e) override {
         if (e->type() == QEvent::User) throw std::runtime_error("handler failed");
         return QObject::event(e);
     }
 };
 
-TEST(ErrorHandler, ExceptionsEscapingHandlersAreReported)
-{
+TEST(ErrorHandler, ExceptionsEscapingHandlersAreReported) {
     QStringList reports;
     TErrorReport::SetSink([&](const QString& message, const QString&) { reports << message; });
     TThrowingObject object;

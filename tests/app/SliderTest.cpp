@@ -15,8 +15,7 @@ namespace {
 
 class SliderTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QFile::remove(SettingsFile());
         Form = StartProgram();
         One = Form->PageOneStage();
@@ -33,8 +32,7 @@ struct TCaptionCase {
     double Value;
 };
 
-TEST_F(SliderTest, PageOneCaptionsAndFields)
-{
+TEST_F(SliderTest, PageOneCaptionsAndFields) {
     const TCaptionCase cases[] = {
         {"Te", -10, "Evaporation temperature: -10 °C", &TOneStagePage::FTe, 263.15},
         {"Eo", -1, "Outlet from evaporator. Quality: 99 %", &TOneStagePage::FEo, -1},
@@ -49,22 +47,23 @@ TEST_F(SliderTest, PageOneCaptionsAndFields)
     };
     for (const auto& c : cases) {
         Move(One, c.Panel, c.Position);
-        EXPECT_EQ(Caption(One, c.Panel), QString::fromUtf8(c.Caption)) << c.Panel << " " << c.Position;
+        EXPECT_EQ(Caption(One, c.Panel), QString::fromUtf8(c.Caption))
+            << c.Panel << " " << c.Position;
         EXPECT_DOUBLE_EQ(One->Data.*c.Field, c.Value) << c.Panel << " " << c.Position;
     }
 }
 
-TEST_F(SliderTest, StartCaptionsShowStartValues)
-{
+TEST_F(SliderTest, StartCaptionsShowStartValues) {
     EXPECT_EQ(Caption(One, "Te"), QStringLiteral("Evaporation temperature: 0 °C"));
     EXPECT_EQ(Caption(One, "Eo"), QStringLiteral("Outlet from evaporator. Superheat: 0 K"));
     EXPECT_EQ(Caption(One, "Pg"), QStringLiteral("High pressure: 90 bar"));
-    EXPECT_EQ(Caption(Form->PageGasBypass(), "TimGasBypass"), QStringLiteral("Intermediate temperature: 10 °C"));
-    EXPECT_EQ(Caption(Form->PageEjector(), "EpsEjector"), QStringLiteral("Ejector efficiency: 30 %"));
+    EXPECT_EQ(Caption(Form->PageGasBypass(), "TimGasBypass"),
+              QStringLiteral("Intermediate temperature: 10 °C"));
+    EXPECT_EQ(Caption(Form->PageEjector(), "EpsEjector"),
+              QStringLiteral("Ejector efficiency: 30 %"));
 }
 
-TEST_F(SliderTest, ControlledTakesTheOptimalPressureAndDisablesTheSlider)
-{
+TEST_F(SliderTest, ControlledTakesTheOptimalPressureAndDisablesTheSlider) {
     auto* box = One->findChild<QCheckBox*>(QStringLiteral("CBControlled"));
     ASSERT_NE(box, nullptr);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
@@ -88,21 +87,20 @@ TEST_F(SliderTest, ControlledTakesTheOptimalPressureAndDisablesTheSlider)
     EXPECT_DOUBLE_EQ(One->Data.FPg, 50e5);
 }
 
-TEST_F(SliderTest, GasBypassIntermediateFollowsEvaporation)
-{
+TEST_F(SliderTest, GasBypassIntermediateFollowsEvaporation) {
     auto* page = Form->PageGasBypass();
     Move(page, "TeGasBypass", 12);
     QSlider* tim = page->Panel(QStringLiteral("TimGasBypass"))->Slider();
     EXPECT_GE(tim->value(), 12);
-    EXPECT_EQ(Caption(page, "TimGasBypass"), QStringLiteral("Intermediate temperature: %1 °C").arg(tim->value()));
+    EXPECT_EQ(Caption(page, "TimGasBypass"),
+              QStringLiteral("Intermediate temperature: %1 °C").arg(tim->value()));
     EXPECT_DOUBLE_EQ(page->Data.FTimGasBypass, tim->value() + 273.15);
     EXPECT_DOUBLE_EQ(page->Data.FTeGasBypass, 285.15);
     // The program's move did not pass through the handler's own caption path twice.
     EXPECT_FALSE(page->Controls.FInternalCall);
 }
 
-TEST_F(SliderTest, GasBypassReceiverStaysBelowTheFlashLimit)
-{
+TEST_F(SliderTest, GasBypassReceiverStaysBelowTheFlashLimit) {
     auto* page = Form->PageGasBypass();
     // A hot gas cooler outlet at low pressure: the receiver cannot be warmer than the liquid
     // entering it, so the intermediate slider is pulled down.
@@ -112,8 +110,7 @@ TEST_F(SliderTest, GasBypassReceiverStaysBelowTheFlashLimit)
     EXPECT_LT(tim->value(), 10);
 }
 
-TEST_F(SliderTest, EjectorGasCoolerOutletIsLimitedBelowTheCriticalPressure)
-{
+TEST_F(SliderTest, EjectorGasCoolerOutletIsLimitedBelowTheCriticalPressure) {
     auto* page = Form->PageEjector();
     Repaint(page); // a computation first gives the separator pressure
     Move(page, "PgEjector", 60);
@@ -121,7 +118,8 @@ TEST_F(SliderTest, EjectorGasCoolerOutletIsLimitedBelowTheCriticalPressure)
     // Below the critical pressure the outlet may not be warmer than the bubble temperature.
     EXPECT_LE(tgo->value(), 22);
     EXPECT_DOUBLE_EQ(page->Data.FTgOEjector, tgo->value() + 273.15);
-    EXPECT_EQ(Caption(page, "TgoEjector"), QStringLiteral("Outlet temperature from gas cooler: %1 °C").arg(tgo->value()));
+    EXPECT_EQ(Caption(page, "TgoEjector"),
+              QStringLiteral("Outlet temperature from gas cooler: %1 °C").arg(tgo->value()));
 }
 
 } // namespace

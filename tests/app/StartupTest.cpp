@@ -20,8 +20,7 @@ struct TStartCase {
 
 class StartupTest : public testing::TestWithParam<TStartCase> {};
 
-TEST_P(StartupTest, OpensTheRememberedPageOrOneStage)
-{
+TEST_P(StartupTest, OpensTheRememberedPageOrOneStage) {
     QFile::remove(SettingsFile());
     if (!GetParam().File.isEmpty()) WriteSettings(GetParam().File);
     auto form = StartProgram();
@@ -41,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TStartCase{"garbage", QByteArray("\x00\xff[Glo\nTabIdx=\x01zz\n", 16), 0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(Settings, ClosingWritesPageAndLanguage)
-{
+TEST(Settings, ClosingWritesPageAndLanguage) {
     QFile::remove(SettingsFile());
     {
         auto form = StartProgram();
@@ -56,20 +54,19 @@ TEST(Settings, ClosingWritesPageAndLanguage)
     EXPECT_EQ(again->PCMain()->currentIndex(), TForm1::piGasBypass);
 }
 
-TEST(Settings, StoredLanguageIsSwitchedOnAtStart)
-{
+TEST(Settings, StoredLanguageIsSwitchedOnAtStart) {
     WriteSettings("[Global]\nLanguageID=da\nTabIdx=0\n");
     auto form = StartProgram();
     EXPECT_EQ(kivTranslator().CurrentLanguage(), QStringLiteral("da"));
-    EXPECT_TRUE(Caption(form->PageOneStage(), "Te").startsWith(QStringLiteral("Fordampningstemperatur")))
+    EXPECT_TRUE(
+        Caption(form->PageOneStage(), "Te").startsWith(QStringLiteral("Fordampningstemperatur")))
         << Caption(form->PageOneStage(), "Te").toStdString();
     form.reset();
     kivTranslator().UseLanguage(QStringLiteral("en"));
     settings::LanguageID().clear();
 }
 
-TEST(Settings, UnwritableFileDoesNotStopClosing)
-{
+TEST(Settings, UnwritableFileDoesNotStopClosing) {
     QFile::remove(SettingsFile());
     auto form = StartProgram();
     // A folder where the file should be: the write fails, the window still closes.

@@ -15,16 +15,14 @@ namespace {
 
 class WindowCommandTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         QFile::remove(SettingsFile());
         Form = StartProgram();
     }
     std::unique_ptr<TForm1> Form;
 };
 
-TEST_F(WindowCommandTest, F11TwiceRestoresBoundsMenuAndHiddenTab)
-{
+TEST_F(WindowCommandTest, F11TwiceRestoresBoundsMenuAndHiddenTab) {
     Form->setGeometry(100, 80, 1080, 740);
     QApplication::processEvents();
     const QRect before = Form->geometry();
@@ -40,8 +38,7 @@ TEST_F(WindowCommandTest, F11TwiceRestoresBoundsMenuAndHiddenTab)
     EXPECT_EQ(Form->geometry(), before);
 }
 
-TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage)
-{
+TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage) {
     Form->PCMain()->setCurrentIndex(TForm1::piEjector);
     Form->FullScreenCmd->trigger();
     ASSERT_TRUE(Form->FullScreen());
@@ -51,8 +48,7 @@ TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage)
     EXPECT_FALSE(Form->PCMain()->isTabVisible(TForm1::piFullScreenOff));
 }
 
-TEST_F(WindowCommandTest, CopyPutsTheClientAreaOnTheClipboard)
-{
+TEST_F(WindowCommandTest, CopyPutsTheClientAreaOnTheClipboard) {
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Form.get(), Qt::Key_C, Qt::ControlModifier);
     const QImage image = QGuiApplication::clipboard()->image();
@@ -60,8 +56,7 @@ TEST_F(WindowCommandTest, CopyPutsTheClientAreaOnTheClipboard)
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(1080, 711));
 }
 
-TEST_F(WindowCommandTest, PrintGivesOnePage)
-{
+TEST_F(WindowCommandTest, PrintGivesOnePage) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("window.pdf"));
     {
@@ -73,12 +68,12 @@ TEST_F(WindowCommandTest, PrintGivesOnePage)
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray data = pdf.readAll();
-    EXPECT_EQ(data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 1);
+    EXPECT_EQ(
+        data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 1);
     EXPECT_GT(data.size(), 20000); // the window image is in it
 }
 
-TEST_F(WindowCommandTest, LanguageSwitchTranslatesAndChangesTheNumberFormat)
-{
+TEST_F(WindowCommandTest, LanguageSwitchTranslatesAndChangesTheNumberFormat) {
     auto* one = Form->PageOneStage();
     Repaint(one);
     EXPECT_EQ(one->QeVal()->text(), QStringLiteral("183.00"));

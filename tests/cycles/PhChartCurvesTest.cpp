@@ -1,13 +1,12 @@
 // The lines of the log(p)-h chart: where they run and how they meet the dome.
-#include "CRefrigR744.h"
 #include "PhChartCurves.h"
+#include "CRefrigR744.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const TPhChartCurves& Curves()
-{
+const TPhChartCurves& Curves() {
     static const TPhChartCurves c = [] {
         const TRefrigR744 co2;
         return ComputePhChartCurves(co2, TChartRange{}, TChartFamilies::Standard());
@@ -15,8 +14,7 @@ const TPhChartCurves& Curves()
     return c;
 }
 
-TEST(PhChartCurves, DomeRunsFromTheTriplePointToTheCriticalPoint)
-{
+TEST(PhChartCurves, DomeRunsFromTheTriplePointToTheCriticalPoint) {
     const auto& c = Curves();
     ASSERT_GT(c.BubbleLine.size(), 50u);
     ASSERT_EQ(c.BubbleLine.size(), c.DewLine.size());
@@ -29,8 +27,7 @@ TEST(PhChartCurves, DomeRunsFromTheTriplePointToTheCriticalPoint)
     }
 }
 
-TEST(PhChartCurves, FamiliesAreCompleteAndMonotone)
-{
+TEST(PhChartCurves, FamiliesAreCompleteAndMonotone) {
     const auto& c = Curves();
     EXPECT_EQ(c.Isotherms.size(), 42u);  // -55..150 degC
     EXPECT_EQ(c.Isentropes.size(), 42u); // 0.60..2.65
@@ -51,8 +48,7 @@ TEST(PhChartCurves, FamiliesAreCompleteAndMonotone)
     }
 }
 
-TEST(PhChartCurves, QualityLinesDivideTheDome)
-{
+TEST(PhChartCurves, QualityLinesDivideTheDome) {
     const TRefrigR744 co2;
     const auto& c = Curves();
     const auto& half = c.Qualities[4];

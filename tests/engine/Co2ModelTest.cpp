@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(Co2Model, ConstantsAndNames)
-{
+TEST(Co2Model, ConstantsAndNames) {
     TRefrigR744 m;
     EXPECT_EQ(m.FullName(), "R744, CO2, Carbon dioxide");
     EXPECT_EQ(m.InternalNumber(), 11);
@@ -26,8 +25,7 @@ TEST(Co2Model, ConstantsAndNames)
     EXPECT_EQ(m.Concentrations()[12], 0.0);
 }
 
-TEST(Co2Model, VapourPressureAndItsCriticalCap)
-{
+TEST(Co2Model, VapourPressureAndItsCriticalCap) {
     TRefrigR744 m;
     EXPECT_NEAR(m.PDewT(273.15), 3.4857e6, 300);
     EXPECT_EQ(m.PDewT(304.21), m.PCK());
@@ -41,8 +39,7 @@ TEST(Co2Model, VapourPressureAndItsCriticalCap)
     }
 }
 
-TEST(Co2Model, SaturatedLiquidVolume)
-{
+TEST(Co2Model, SaturatedLiquidVolume) {
     TRefrigR744 m;
     EXPECT_DOUBLE_EQ(m.VBubT(304.21), 1 / 464.00009);
     EXPECT_DOUBLE_EQ(m.VBubT(305.0), 1 / 464.00009);
@@ -52,16 +49,14 @@ TEST(Co2Model, SaturatedLiquidVolume)
     EXPECT_NEAR(m.VDewT(273.15, -1), 0.01026, 0.00005);
 }
 
-TEST(Co2Model, DefaultReferenceAtIceLiquid)
-{
+TEST(Co2Model, DefaultReferenceAtIceLiquid) {
     TRefrigR744 m;
     EXPECT_NEAR(m.HBubT(273.15, -1), 200000, 1.0);
     EXPECT_NEAR(m.SBubT(273.15, -1), 1000, 0.01);
     EXPECT_NEAR(m.HDewT(273.15, -1), 431050, 50);
 }
 
-TEST(Co2Model, IdealGasIntegralsVanishAtReferenceTemperature)
-{
+TEST(Co2Model, IdealGasIntegralsVanishAtReferenceTemperature) {
     TRefrigR744 m;
     EXPECT_EQ(m.IdealGasIntegral(1, m.GetTRef()), 0.0);
     EXPECT_EQ(m.IdealGasIntegral(2, m.GetTRef()), 0.0);
@@ -72,8 +67,7 @@ TEST(Co2Model, IdealGasIntegralsVanishAtReferenceTemperature)
     EXPECT_NEAR(cv0 / T, cv0T, 1e-6);
 }
 
-TEST(Co2Model, TransportCorrelations)
-{
+TEST(Co2Model, TransportCorrelations) {
     TRefrigR744 m;
     // Above the critical temperature the gas values are the dilute-gas values.
     EXPECT_EQ(m.MuGasTP(320, 1e5), m.MuGasTP(320, 1e7));
@@ -99,8 +93,7 @@ struct TSaturationRow {
 
 class Co2SaturationReference : public testing::TestWithParam<TSaturationRow> {};
 
-TEST_P(Co2SaturationReference, AgreesWithReferenceEquation)
-{
+TEST_P(Co2SaturationReference, AgreesWithReferenceEquation) {
     const auto row = GetParam();
     TRefrigR744 m;
     EXPECT_NEAR(m.PDewT(row.T) / row.P, 1.0, row.relTolP);
@@ -108,11 +101,12 @@ TEST_P(Co2SaturationReference, AgreesWithReferenceEquation)
     EXPECT_NEAR(m.HDewT(row.T, -1), row.hVap, row.tolH);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Co2SaturationReference,
-                         testing::Values(TSaturationRow{233.99924, 1036272.9, 114617.2, 435497.2, 0.003, 1500},
-                                         TSaturationRow{251.40648, 1865818.9, 150707.8, 436997.1, 0.003, 1500},
-                                         TSaturationRow{268.81372, 3101701.5, 189605.7, 433098.9, 0.003, 1500},
-                                         TSaturationRow{286.22096, 4854998.0, 234337.2, 419283.3, 0.003, 2500}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Co2SaturationReference,
+    testing::Values(TSaturationRow{233.99924, 1036272.9, 114617.2, 435497.2, 0.003, 1500},
+                    TSaturationRow{251.40648, 1865818.9, 150707.8, 436997.1, 0.003, 1500},
+                    TSaturationRow{268.81372, 3101701.5, 189605.7, 433098.9, 0.003, 1500},
+                    TSaturationRow{286.22096, 4854998.0, 234337.2, 419283.3, 0.003, 2500}));
 
 struct TSinglePhaseRow {
     double T, P;
@@ -122,8 +116,7 @@ struct TSinglePhaseRow {
 
 class Co2SinglePhaseReference : public testing::TestWithParam<TSinglePhaseRow> {};
 
-TEST_P(Co2SinglePhaseReference, AgreesWithReferenceEquation)
-{
+TEST_P(Co2SinglePhaseReference, AgreesWithReferenceEquation) {
     const auto row = GetParam();
     TRefrigR744 m;
     const double V = m.VTP(row.T, row.P, row.phase, -1);
@@ -132,11 +125,12 @@ TEST_P(Co2SinglePhaseReference, AgreesWithReferenceEquation)
     EXPECT_NEAR(m.HTP(row.T, row.P, row.phase, -1), row.h, row.tolH);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Co2SinglePhaseReference,
-                         testing::Values(TSinglePhaseRow{266.5087, 626351.1, 1, 13.04906, 472849.8, 0.005, 1000},
-                                         TSinglePhaseRow{336.3922, 2055345.1, 1, 34.80830, 524302.7, 0.005, 1000},
-                                         TSinglePhaseRow{406.2756, 6744529.8, 1, 99.31188, 568772.6, 0.01, 2000},
-                                         TSinglePhaseRow{286.4754, 6744529.8, 0, 865.26056, 230573.3, 0.02, 3000},
-                                         TSinglePhaseRow{356.3588, 22131895.1, 1, 620.89253, 375498.0, 0.03, 4000}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Co2SinglePhaseReference,
+    testing::Values(TSinglePhaseRow{266.5087, 626351.1, 1, 13.04906, 472849.8, 0.005, 1000},
+                    TSinglePhaseRow{336.3922, 2055345.1, 1, 34.80830, 524302.7, 0.005, 1000},
+                    TSinglePhaseRow{406.2756, 6744529.8, 1, 99.31188, 568772.6, 0.01, 2000},
+                    TSinglePhaseRow{286.4754, 6744529.8, 0, 865.26056, 230573.3, 0.02, 3000},
+                    TSinglePhaseRow{356.3588, 22131895.1, 1, 620.89253, 375498.0, 0.03, 4000}));
 
 } // namespace

@@ -11,8 +11,7 @@
 
 namespace {
 
-TEST(FaultPolicy, FaultsInTheEquationsRaise)
-{
+TEST(FaultPolicy, FaultsInTheEquationsRaise) {
     TRefrigR744 m;
     EXPECT_THROW(m.PTV(0.0, 0.01, 1), EMathError);
     EXPECT_THROW(m.PTV(300, 0.0, 1), EMathError);
@@ -32,8 +31,7 @@ TEST(FaultPolicy, FaultsInTheEquationsRaise)
 
 // Every operation answers special and random inputs with a finite value, ErrorValue, or an
 // EMathError, within its iteration limits.
-TEST(FaultPolicy, OperationsNeverReturnNonFiniteValues)
-{
+TEST(FaultPolicy, OperationsNeverReturnNonFiniteValues) {
     TRefrigR744 m;
     using Op = std::function<double(double, double)>;
     const std::vector<std::pair<const char*, Op>> ops = {
@@ -49,20 +47,37 @@ TEST(FaultPolicy, OperationsNeverReturnNonFiniteValues)
         {"HTP", [&](double a, double b) { return m.HTP(a, b, 1, -1); }},
         {"TVP", [&](double a, double b) { return m.TVP(a, b, 1, -1); }},
         {"PHT", [&](double a, double b) { return m.PHT(a, b, 1, -1); }},
-        {"TVHP", [&](double a, double b) { double T, V; m.TVHP(a, b, T, V, 1, -1, -1); return T + V; }},
-        {"TVSP", [&](double a, double b) { double T, V; m.TVSP(a, b, T, V, 1, -1, -1); return T + V; }},
+        {"TVHP",
+         [&](double a, double b) {
+             double T, V;
+             m.TVHP(a, b, T, V, 1, -1, -1);
+             return T + V;
+         }},
+        {"TVSP",
+         [&](double a, double b) {
+             double T, V;
+             m.TVSP(a, b, T, V, 1, -1, -1);
+             return T + V;
+         }},
         {"HPX", [&](double a, double b) { return m.HPX(a, b, -1); }},
-        {"TXPH", [&](double a, double b) { double T, X; m.TXPH(a, b, T, X, -1); return T + X; }},
+        {"TXPH",
+         [&](double a, double b) {
+             double T, X;
+             m.TXPH(a, b, T, X, -1);
+             return T + X;
+         }},
         {"CpGasTP", [&](double a, double b) { return m.CpGasTP(a, b, -1); }},
         {"MuGasTP", [&](double a, double b) { return m.MuGasTP(a, b); }},
         {"CondGasTP", [&](double a, double b) { return m.CondGasTP(a, b); }},
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> values = {nan, inf, -inf, 0.0, -1.0, 1e300, -1e300, 1e-300, 250.0, 3e6, 0.01};
+    std::vector<double> values = {nan,    inf,    -inf,  0.0, -1.0, 1e300,
+                                  -1e300, 1e-300, 250.0, 3e6, 0.01};
     std::mt19937 rng(744);
     std::uniform_real_distribution<double> exponent(-6, 8);
-    for (int i = 0; i < 8; ++i) values.push_back(std::pow(10.0, exponent(rng)));
+    for (int i = 0; i < 8; ++i)
+        values.push_back(std::pow(10.0, exponent(rng)));
     for (const auto& [name, op] : ops)
         for (double a : values)
             for (double b : values) {

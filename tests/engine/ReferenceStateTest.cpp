@@ -6,13 +6,11 @@
 
 namespace {
 
-THSReferenceInfo Ref(THSReference kind, double H = 0, double S = 0, double T = 0, double P = 0)
-{
+THSReferenceInfo Ref(THSReference kind, double H = 0, double S = 0, double T = 0, double P = 0) {
     return THSReferenceInfo{kind, H, S, T, P};
 }
 
-TEST(ReferenceState, ConventionsMoveTheSaturatedLiquid)
-{
+TEST(ReferenceState, ConventionsMoveTheSaturatedLiquid) {
     TRefrigR744 m;
     m.SetHSReferenceInfo(Ref(hsASHRAE));
     EXPECT_NEAR(m.HBubT(233.15, -1), 0.0, 1.0);
@@ -40,8 +38,7 @@ TEST(ReferenceState, ConventionsMoveTheSaturatedLiquid)
     EXPECT_EQ(m.HSReferenceInfo().HSReference, hsNBP);
 }
 
-TEST(ReferenceState, ConventionsOutsideTheirRangeLeaveNoOffset)
-{
+TEST(ReferenceState, ConventionsOutsideTheirRangeLeaveNoOffset) {
     TShiftedR744 cold(230.0);
     cold.SetHSReferenceInfo(Ref(hsASHRAE));
     EXPECT_EQ(cold.GetH0(), 0.0);
@@ -58,23 +55,20 @@ class TFailingReference : public TRefrigR744 {
 public:
     bool RaiseInSTP = false;
     double HTP(double, double, Byte, double) const override { return ErrorValue; }
-    double STP(double, double, Byte, double) const override
-    {
+    double STP(double, double, Byte, double) const override {
         if (RaiseInSTP) kiv::RaiseMathError("test");
         return 100.0;
     }
 };
 
-TEST(ReferenceState, FailedEvaluationsGiveZeroOffsetsNotHugeOnes)
-{
+TEST(ReferenceState, FailedEvaluationsGiveZeroOffsetsNotHugeOnes) {
     TFailingReference m;
     m.SetHSReferenceInfo(Ref(hsTP, 1000, 300, 300, 1e6));
     EXPECT_EQ(m.GetH0(), 0.0); // 1000 - ErrorValue would be 1.1e38
     EXPECT_EQ(m.GetS0(), 200.0);
 }
 
-TEST(ReferenceState, AnErrorEndsTheEvaluationsKeepingEarlierOffsets)
-{
+TEST(ReferenceState, AnErrorEndsTheEvaluationsKeepingEarlierOffsets) {
     // The enthalpy offset is computed before the entropy evaluation raises.
     class TRaisingEntropy : public TRefrigR744 {
     public:

@@ -16,16 +16,16 @@ struct TState {
 };
 
 const TState GasStates[] = {
-    {"suction_m40", 240.0, 1.0e6},   {"suction_0", 275.0, 3.0e6},  {"suction_15", 295.0, 5.0e6},
-    {"discharge_90", 370.0, 9.0e6},  {"discharge_150", 423.15, 1.5e7},
-    {"gascooler_out", 308.15, 1.0e7}, {"gascooler_cold", 298.15, 9.0e6}, {"dense_20MPa", 400.0, 2.0e7},
-    {"vapour_3MPa", 300.0, 3.0e6},   {"hot_9MPa", 400.0, 9.0e6},
+    {"suction_m40", 240.0, 1.0e6},     {"suction_0", 275.0, 3.0e6},
+    {"suction_15", 295.0, 5.0e6},      {"discharge_90", 370.0, 9.0e6},
+    {"discharge_150", 423.15, 1.5e7},  {"gascooler_out", 308.15, 1.0e7},
+    {"gascooler_cold", 298.15, 9.0e6}, {"dense_20MPa", 400.0, 2.0e7},
+    {"vapour_3MPa", 300.0, 3.0e6},     {"hot_9MPa", 400.0, 9.0e6},
 };
 
 class GasStateTest : public testing::TestWithParam<TState> {};
 
-TEST_P(GasStateTest, EnthalpyPressureRoundTrip)
-{
+TEST_P(GasStateTest, EnthalpyPressureRoundTrip) {
     const auto s = GetParam();
     TRefrigR744 m;
     const double h = m.HTP(s.T, s.P, 1, -1);
@@ -35,8 +35,7 @@ TEST_P(GasStateTest, EnthalpyPressureRoundTrip)
     EXPECT_NEAR(V, m.VTP(s.T, s.P, 1, -1), 1e-4 * V);
 }
 
-TEST_P(GasStateTest, EntropyPressureRoundTrip)
-{
+TEST_P(GasStateTest, EntropyPressureRoundTrip) {
     const auto s = GetParam();
     TRefrigR744 m;
     const double V1 = m.VTP(s.T, s.P, 1, -1);
@@ -47,8 +46,7 @@ TEST_P(GasStateTest, EntropyPressureRoundTrip)
     EXPECT_NEAR(m.STV(T, V, 1), S, 1.0);
 }
 
-TEST_P(GasStateTest, IsentropicCompressionKeepsEntropy)
-{
+TEST_P(GasStateTest, IsentropicCompressionKeepsEntropy) {
     const auto s = GetParam();
     TRefrigR744 m;
     const double S = m.STV(s.T, m.VTP(s.T, s.P, 1, -1), 1);
@@ -60,8 +58,7 @@ TEST_P(GasStateTest, IsentropicCompressionKeepsEntropy)
     EXPECT_NEAR(m.PTV(T, V, 1) / (1.5 * s.P), 1.0, 1e-4);
 }
 
-TEST_P(GasStateTest, IdentitiesOfTheEquationOfState)
-{
+TEST_P(GasStateTest, IdentitiesOfTheEquationOfState) {
     const auto s = GetParam();
     TRefrigR744 m;
     const double V = m.VTP(s.T, s.P, 1, -1);
@@ -84,8 +81,7 @@ TEST_P(GasStateTest, IdentitiesOfTheEquationOfState)
 INSTANTIATE_TEST_SUITE_P(Calculator, GasStateTest, testing::ValuesIn(GasStates),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(Saturation, DewTemperatureRoundTripAndClapeyronConsistency)
-{
+TEST(Saturation, DewTemperatureRoundTripAndClapeyronConsistency) {
     TRefrigR744 m;
     for (double T = 223.15; T <= 303.15; T += 5) {
         const double P = m.PDewT(T);
@@ -99,8 +95,7 @@ TEST(Saturation, DewTemperatureRoundTripAndClapeyronConsistency)
     EXPECT_NEAR(m.TDewP(m.PDewT(273.15), -1), 273.150005, 1e-5);
 }
 
-TEST(Saturation, AtAndAboveTheCriticalPressureThereIsNoDewTemperature)
-{
+TEST(Saturation, AtAndAboveTheCriticalPressureThereIsNoDewTemperature) {
     TCountingR744 m;
     EXPECT_EQ(m.TDewP(m.PCK(), -1), ErrorValue);
     m.PDewTCalls = 0;
@@ -109,8 +104,7 @@ TEST(Saturation, AtAndAboveTheCriticalPressureThereIsNoDewTemperature)
     EXPECT_EQ(m.PDewTCalls, 1 + 2 * (m.MaxIter() + 1));
 }
 
-TEST(Saturation, LiquidValuesCoincideWithVapourAboveTheCriticalCap)
-{
+TEST(Saturation, LiquidValuesCoincideWithVapourAboveTheCriticalCap) {
     TRefrigR744 m;
     const double T = 304.2099;
     EXPECT_EQ(m.RT(T), 0.0);
@@ -118,8 +112,7 @@ TEST(Saturation, LiquidValuesCoincideWithVapourAboveTheCriticalCap)
     EXPECT_EQ(m.SBubT(T, -1), m.SDewT(T, -1));
 }
 
-TEST(Saturation, BubbleBisectionsReturnTheTemperature)
-{
+TEST(Saturation, BubbleBisectionsReturnTheTemperature) {
     TRefrigR744 m;
     const double T = 263.15;
     const double h = m.HBubT(T, -1);
@@ -131,8 +124,7 @@ TEST(Saturation, BubbleBisectionsReturnTheTemperature)
     EXPECT_EQ(m.TBubV(1.0, -1), ErrorValue);
 }
 
-TEST(Saturation, DewTemperatureFromVolume)
-{
+TEST(Saturation, DewTemperatureFromVolume) {
     TRefrigR744 m;
     const double T = 260;
     EXPECT_NEAR(m.TDewV(m.VDewT(T, -1), -1), T, 0.05);
@@ -140,8 +132,7 @@ TEST(Saturation, DewTemperatureFromVolume)
     EXPECT_EQ(m.TDewV(1.2 * m.VDewT(m.TMIN(), -1) + 0.1, -1), ErrorValue);
 }
 
-TEST(Saturation, DewStateOfEntropyReportsPressureBeforeItsLastCorrection)
-{
+TEST(Saturation, DewStateOfEntropyReportsPressureBeforeItsLastCorrection) {
     TRefrigR744 m;
     const double Tset = 265.0;
     const double S = m.SDewT(Tset, -1);
@@ -154,8 +145,7 @@ TEST(Saturation, DewStateOfEntropyReportsPressureBeforeItsLastCorrection)
     EXPECT_NEAR(V, m.VDewT(Tbefore, -1), 1e-4 * V);
 }
 
-TEST(SinglePhase, LiquidAndVapourBranches)
-{
+TEST(SinglePhase, LiquidAndVapourBranches) {
     TRefrigR744 m;
     EXPECT_NEAR(m.VTP(263.15, 2500000, 0, -1), 0.0010176, 2e-7);
     EXPECT_NEAR(m.VTP(263.15, 2500000, 1, -1), 0.015269, 2e-6);
@@ -168,8 +158,7 @@ TEST(SinglePhase, LiquidAndVapourBranches)
     EXPECT_NE(gasOnly.VLiqTP(290, 1.2e7, -1), ErrorValue);
 }
 
-TEST(SinglePhase, DenseRegionIgnoresTheGuess)
-{
+TEST(SinglePhase, DenseRegionIgnoresTheGuess) {
     TRefrigR744 m;
     // P > 1.05 PCK and T < 1.1 TCK: the iteration starts at half the critical volume whatever
     // the guess, so a good and an absurd guess give the same volume.
@@ -179,16 +168,14 @@ TEST(SinglePhase, DenseRegionIgnoresTheGuess)
     EXPECT_NE(a, ErrorValue);
 }
 
-TEST(SinglePhase, LiquidGuessOnlyScalesTheTests)
-{
+TEST(SinglePhase, LiquidGuessOnlyScalesTheTests) {
     TRefrigR744 m;
     const double plain = m.VLiqTP(263.15, 5e6, -1);
     const double guessed = m.VLiqTP(263.15, 5e6, 0.00099);
     EXPECT_NEAR(plain, guessed, 1e-4 * plain);
 }
 
-TEST(SinglePhase, CompressedLiquidIsentrope)
-{
+TEST(SinglePhase, CompressedLiquidIsentrope) {
     TRefrigR744 m;
     const double V1 = m.VTP(280, 8e6, 0, -1);
     const double S = m.STV(280, V1, 1);
@@ -203,8 +190,7 @@ TEST(SinglePhase, CompressedLiquidIsentrope)
     EXPECT_EQ(V, ErrorValue);
 }
 
-TEST(SinglePhase, EnthalpyEntropyState)
-{
+TEST(SinglePhase, EnthalpyEntropyState) {
     TRefrigR744 m;
     const double T0 = 350, P0 = 8e6;
     const double V0 = m.VTP(T0, P0, 1, -1);
@@ -214,8 +200,7 @@ TEST(SinglePhase, EnthalpyEntropyState)
     EXPECT_NEAR(V, V0, 1e-3 * V0);
 }
 
-TEST(SinglePhase, EnthalpySolverRestartsInsideTheModelRange)
-{
+TEST(SinglePhase, EnthalpySolverRestartsInsideTheModelRange) {
     TRefrigR744 m;
     // A guess far above TMax is pulled back to the middle of the range and still converges.
     double T = 0, V = 0;
@@ -230,15 +215,13 @@ class TPHTProbe : public TRefrigR744 {
 public:
     mutable int HTPCalls = 0;
     TRefrigR744 Inner;
-    double HTP(double T, double P, Byte xLiqGas, double VGuess) const override
-    {
+    double HTP(double T, double P, Byte xLiqGas, double VGuess) const override {
         ++HTPCalls;
         return Inner.HTP(T, P, xLiqGas, VGuess);
     }
 };
 
-TEST(SinglePhase, PressureOfIsothermCountsItsPasses)
-{
+TEST(SinglePhase, PressureOfIsothermCountsItsPasses) {
     TPHTProbe m;
     const double T = 320, h = m.HTP(T, 9e6, 1, -1);
     const double P = m.PHT(h, T, 1, -1);
@@ -256,8 +239,7 @@ TEST(SinglePhase, PressureOfIsothermCountsItsPasses)
     EXPECT_NEAR(m.PHT(h, T, 1, -1), P, 1e-9 * P);
 }
 
-TEST(TwoPhase, MixturesFollowTheLineThroughTheSaturatedStates)
-{
+TEST(TwoPhase, MixturesFollowTheLineThroughTheSaturatedStates) {
     TRefrigR744 m;
     const double P = 3e6;
     EXPECT_EQ(m.HPX(P, 0, -1), m.HBubP(P, -1, -1));
@@ -283,8 +265,7 @@ TEST(TwoPhase, MixturesFollowTheLineThroughTheSaturatedStates)
     EXPECT_EQ(m.XTP(260, 2e6), ErrorValue);
 }
 
-TEST(TwoPhase, NoQualityAtOrAboveTheCriticalPoint)
-{
+TEST(TwoPhase, NoQualityAtOrAboveTheCriticalPoint) {
     TRefrigR744 m;
     double P = 0, X = 0, T = 0;
     m.PXTH(305, 300000, P, X);
@@ -297,8 +278,7 @@ TEST(TwoPhase, NoQualityAtOrAboveTheCriticalPoint)
     EXPECT_EQ(m.HBubP(8e6, -1, -1), ErrorValue);
 }
 
-TEST(Caloric, HeatCapacitiesAndSound)
-{
+TEST(Caloric, HeatCapacitiesAndSound) {
     TRefrigR744 m;
     const double cp = m.CpGasTP(300, 1e5, -1);
     EXPECT_NEAR(cp, 850, 15);

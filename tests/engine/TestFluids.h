@@ -7,13 +7,11 @@ class TCountingR744 : public TRefrigR744 {
 public:
     mutable int PDewTCalls = 0;
     mutable int HTPCalls = 0;
-    double PDewT(double T) const override
-    {
+    double PDewT(double T) const override {
         ++PDewTCalls;
         return TRefrigR744::PDewT(T);
     }
-    double HTP(double T, double P, Byte xLiqGas, double VGuess) const override
-    {
+    double HTP(double T, double P, Byte xLiqGas, double VGuess) const override {
         ++HTPCalls;
         return TRefrigR744::HTP(T, P, xLiqGas, VGuess);
     }

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(PhChartMapping, EndsOfBothChartsLandOnTheirPixels)
-{
+TEST(PhChartMapping, EndsOfBothChartsLandOnTheirPixels) {
     const auto main = TPhChartMapping::MainWindow();
     EXPECT_EQ(main.PhToPixel(60, 5.2), (TPixel{44, 389}));
     EXPECT_EQ(main.PhToPixel(620, 200), (TPixel{614, 25}));
@@ -18,8 +17,7 @@ TEST(PhChartMapping, EndsOfBothChartsLandOnTheirPixels)
     EXPECT_DOUBLE_EQ(main.Yom, 229.6491352583883);
 }
 
-TEST(PhChartMapping, HalvesRoundToEvenAndNothingIsClamped)
-{
+TEST(PhChartMapping, HalvesRoundToEvenAndNothingIsClamped) {
     TPhChartMapping unit = TPhChartMapping::MainWindow();
     unit.Xom = 1.0;
     unit.XOrigin = 0;
@@ -34,16 +32,14 @@ TEST(PhChartMapping, HalvesRoundToEvenAndNothingIsClamped)
     EXPECT_LT(main.PhToPixel(300, -1.1e33).Y, -100000);
 }
 
-bool Dark(const QImage& image, int x, int y)
-{
+bool Dark(const QImage& image, int x, int y) {
     for (int dx = -2; dx <= 2; ++dx)
         for (int dy = -2; dy <= 2; ++dy)
             if (QColor(image.pixel(x + dx, y + dy)).lightness() < 80) return true;
     return false;
 }
 
-TEST(PhChartRenderer, DomePassesThroughSaturatedStatesOfCo2)
-{
+TEST(PhChartRenderer, DomePassesThroughSaturatedStatesOfCo2) {
     for (const auto& mapping : {TPhChartMapping::MainWindow(), TPhChartMapping::Detailed()}) {
         const QImage& image = TPhChartRenderer::Picture(mapping, 1.0);
         ASSERT_EQ(image.size(), QSize(mapping.Width, mapping.Height));
