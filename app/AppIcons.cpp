@@ -84,6 +84,27 @@ QIcon Exit() {
     });
 }
 
+QIcon Save() {
+    return Make([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 90, 138), 1));
+        p.setBrush(QColor(223, 230, 242));
+        QPainterPath body;
+        body.moveTo(1.5, 1.5);
+        body.lineTo(11.5, 1.5);
+        body.lineTo(14.5, 4.5);
+        body.lineTo(14.5, 14.5);
+        body.lineTo(1.5, 14.5);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4.5, 1.5, 6, 4));
+        p.drawRect(QRectF(3.5, 8.5, 9, 6));
+        p.setPen(QPen(QColor(138, 160, 192), 1));
+        p.drawLine(QPointF(5, 10.5), QPointF(11, 10.5));
+        p.drawLine(QPointF(5, 12.5), QPointF(11, 12.5));
+    });
+}
+
 QIcon Program() {
     return QIcon(QStringLiteral(":/frostline/support/Frostline.svg"));
 }

@@ -7,5 +7,6 @@ namespace icons {
 QIcon Print();
 QIcon Copy();
 QIcon Exit();
+QIcon Save();
 QIcon Program();
 } // namespace icons

@@ -10,13 +10,17 @@
 #include "TEjectorPageWidget.h"
 #include "TGasBypassPageWidget.h"
 #include "TOneStagePageWidget.h"
+#include "kivPictureFile.h"
+#include "kivPrintWidget.h"
 #include "kivStyle.h"
 #include "kivTr.h"
+#include "kivWindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -50,11 +54,15 @@ void TForm1::FormCreate() {
     CreatePages();
     kivTranslator().TranslateComponent(this);
     for (TCyclePageWidget* page : Pages())
-        page->LayoutResultPanel();
+        page->LayoutTexts();
     setWindowTitle(kivTr("Frostline") + QStringLiteral(". ") + kivTr("Version") + QLatin1Char(' ') +
                    kivProductVersionHandler().Version());
-    // The client area (below the menu) is 1080 x 711.
+    // The client area (below the menu) is 1080 x 711; the pages grow their charts beyond it.
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    const QSize room(ClientWidth, ClientHeight - FPCMain->tabBar()->sizeHint().height());
+    for (TCyclePageWidget* page : Pages())
+        page->SetDesignedRoom(room);
+    kivCentreOnScreen(this);
     int page = settings::TabIdx();
     if (page < 0 || page >= FPCMain->count() || page == piFullScreenOff) page = piOneStage;
     FPCMain->setCurrentIndex(page);
@@ -78,8 +86,11 @@ void TForm1::CreateMenu() {
                              QKeySequence(), &TForm1::FileLanguageCmdExecute);
     FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(), QKeySequence(),
                          &TForm1::FileExitCmdExecute);
-    EditCopyCmd = action("EditCopyCmd", QStringLiteral("&Copy"), icons::Copy(),
+    EditCopyCmd = action("EditCopyCmd", kivTrNoop("&Copy"), icons::Copy(),
                          QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::EditCopyCmdExecute);
+    EditSaveDiagramCmd =
+        action("EditSaveDiagramCmd", kivTrNoop("Save diagram &as..."), icons::Save(),
+               QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::EditSaveDiagramCmdExecute);
     FullScreenCmd = action("FullScreenCmd", QStringLiteral("&Full Screen"), QIcon(),
                            QKeySequence(Qt::Key_F11), &TForm1::FullScreenCmdExecute);
     HelpAboutCmd = action("HelpAboutCmd", QStringLiteral("&About..."), QIcon(), QKeySequence(),
@@ -91,7 +102,9 @@ void TForm1::CreateMenu() {
     file->addAction(FileLanguageCmd);
     file->addSeparator();
     file->addAction(FileExitCmd);
-    menuBar()->addMenu(QStringLiteral("&Edit"))->addAction(EditCopyCmd);
+    QMenu* edit = menuBar()->addMenu(kivTrNoop("&Edit"));
+    edit->addAction(EditCopyCmd);
+    edit->addAction(EditSaveDiagramCmd);
     menuBar()->addMenu(QStringLiteral("&Show"))->addAction(FullScreenCmd);
     menuBar()->addMenu(QStringLiteral("&Help"))->addAction(HelpAboutCmd);
 }
@@ -164,16 +177,31 @@ void TForm1::EditCopyCmdExecute() {
     QGuiApplication::clipboard()->setImage(ClientImage());
 }
 
+// The page on show, whole, without the tabs above it.
 void TForm1::PrintTo(QPrinter& printer) {
-    const QImage image = grab().toImage();
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(0, 0, image);
+    kivPrintWidget(*ActivePage()->Sheet(), printer);
+}
+
+TCyclePageWidget* TForm1::ActivePage() const {
+    const int index = FPCMain->currentIndex();
+    const int page = index == piFullScreenOff ? FLastActivePage : index;
+    if (page == piGasBypass) return FGasBypass;
+    if (page == piEjector) return FEjector;
+    return FOneStage;
+}
+
+QString TForm1::SaveDiagram(const QString& file) {
+    const auto m = TPhChartMapping::MainWindow();
+    TChartBox* box = ActivePage()->PaintBox();
+    return kivSavePicture(file, QSizeF(m.Width, m.Height),
+                          [box](QPainter& p) { box->PaintDiagram(p); });
+}
+
+void TForm1::EditSaveDiagramCmdExecute() {
+    const QString file = kivAskPictureFile(this, kivTr("Frostline diagram"));
+    if (file.isEmpty()) return;
+    const QString reason = SaveDiagram(file);
+    if (!reason.isEmpty()) QMessageBox::critical(this, windowTitle(), reason);
 }
 
 void TForm1::FilePrintCmdExecute() {
@@ -194,10 +222,10 @@ void TForm1::ApplyLanguage(const QString& code) {
                    kivProductVersionHandler().Version());
     for (TCyclePageWidget* page : Pages()) {
         page->WriteCaptions();
-        page->LayoutResultPanel();
+        page->LayoutTexts();
     }
     // Page 1 shows the new number format at once; the others at their next repaint.
-    FOneStage->CalcOneStage();
+    FOneStage->Calculate();
     for (TCyclePageWidget* page : Pages())
         page->Invalidate();
 }
@@ -223,19 +251,20 @@ void TForm1::OpenDetailed(int page) {
     switch (page) {
     case 0: {
         const TOneStagePage& d = FOneStage->Data;
-        dlg.SetValues1(d.T, d.P, d.V, d.H, d.S, d.h2w, d.FLiqWarn, d.X5, d.Isotherm);
+        dlg.SetValues1(d.T, d.P, d.V, d.H, d.S, d.h2w, d.FLiqWarn, d.X5, d.Isotherm,
+                       FOneStage->Implausibility());
         break;
     }
     case 1: {
         const TGasBypassPage& d = FGasBypass->Data;
         dlg.SetValues2(d.FT, d.FP, d.FV, d.FH, d.FS, d.h2wGasBypass, d.FLiqWarnGasBypass, d.X5,
-                       d.FIsotherm);
+                       d.FIsotherm, FGasBypass->Implausibility());
         break;
     }
     default: {
         const TEjectorPage& d = FEjector->Data;
         dlg.SetValues3(d.ET, d.EP, d.EV, d.EH, d.ES, d.h2wEjector, d.FLiqWarnEjector, d.X5,
-                       d.EIsotherm);
+                       d.EIsotherm, FEjector->Implausibility());
         break;
     }
     }

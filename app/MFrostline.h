@@ -36,13 +36,18 @@ public:
     QAction* FileLanguageCmd;
     QAction* FileExitCmd;
     QAction* EditCopyCmd;
+    QAction* EditSaveDiagramCmd;
     QAction* FullScreenCmd;
     QAction* HelpAboutCmd;
 
-    /// Prints the window's image scaled to fit the page.
+    /// Prints the page on show, drawn at the printer's resolution, scaled to fit the paper.
     void PrintTo(QPrinter& printer);
     /// Image of the client area, as Copy puts it on the clipboard.
     QImage ClientImage();
+    /// The active page's diagram as PNG, SVG or PDF; returns why it failed, else empty.
+    QString SaveDiagram(const QString& file);
+    /// The working page on show (the one before "Full Screen off").
+    TCyclePageWidget* ActivePage() const;
     /// Switches between normal and full-screen mode; returns true for full screen.
     bool ToggleFullScreen(bool withMenu);
     /// After a confirmed language choice: switch, retranslate, recompute page 1.
@@ -52,6 +57,7 @@ public:
     void FileLanguageCmdExecute();
     void FileExitCmdExecute();
     void EditCopyCmdExecute();
+    void EditSaveDiagramCmdExecute();
     void FullScreenCmdExecute();
     void HelpAboutCmdExecute();
 

@@ -1,5 +1,6 @@
 #include "TCyclePageWidget.h"
 
+#include "CRefrigWrapper.h"
 #include "CkivMathLabel.h"
 #include "CycleCaptions.h"
 #include "PhChartRenderer.h"
@@ -13,17 +14,38 @@
 #include <QFrame>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QSlider>
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
+// The page as designed, logical pixels; a larger window grows the chart from here.
+const QSize ContentSize(1066, 680);
 constexpr int ChartX = 422;
 const int PanelColumns[] = {3, 359, 715};
 const int PanelRows[] = {450, 527, 604};
+constexpr int PlusSize = 25;
+constexpr const char* RowProperty = "sliderRow"; // row of a slider panel in the grid
+
+// Title, panel and COP labels keep this distance from the chart on their right.
+constexpr int ChartGap = 4;
+constexpr int TitleX = 16;
+constexpr int TitlePixels = 27;
+constexpr int SmallestTitlePixels = 14;
+constexpr int ResultPixels = 11;
+constexpr int SmallestResultPixels = 8;
+constexpr int COPPixels = 24;
+constexpr int SmallestCOPPixels = 14;
+constexpr int COPcX = 40, COPhX = 215, COPY = 391;
+constexpr int COPGap = 12; // at least between the two COP labels
+
+// The dash that stands for a COP where there is no valid cycle.
+const QString NoValue = QStringLiteral("\u2014");
 
 QIcon GreenPlusIcon() {
     QPixmap pm(QSize(32, 32));
@@ -37,6 +59,20 @@ QIcon GreenPlusIcon() {
     return QIcon(pm);
 }
 
+void SetTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// The largest pixel size from largest down to smallest at which fits(size) holds; smallest
+// when none does.
+template <typename TFits> int LargestFitting(int largest, int smallest, TFits fits) {
+    for (int size = largest; size > smallest; --size)
+        if (fits(size)) return size;
+    return smallest;
+}
+
 } // namespace
 
 // --- Point label -----------------------------------------------------------------------------
@@ -46,6 +82,7 @@ TPointLabel::TPointLabel(const QString& name, int x, int y, QWidget* parent) : Q
     setFont(kivFont(11));
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(false);
+    setToolTip(kivTrNoop("Click to show or hide the isotherm through this point"));
     move(x, y);
 }
 
@@ -65,15 +102,29 @@ void TPointLabel::mouseReleaseEvent(QMouseEvent* e) {
 TChartBox::TChartBox(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     const auto m = TPhChartMapping::MainWindow();
-    setFixedSize(m.Width, m.Height);
+    resize(m.Width, m.Height);
+}
+
+void TChartBox::PaintDiagram(QPainter& painter) {
+    const auto mapping = TPhChartMapping::MainWindow();
+    // On screen the chart comes from a picture made once per size; printers, PDF and SVG get
+    // the lines and texts themselves. Every drawing starts on a clean chart.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        const qreal scale = painter.deviceTransform().m11();
+        painter.drawImage(QPoint(0, 0), TPhChartRenderer::Picture(mapping, scale));
+    } else {
+        TPhChartRenderer::Paint(painter, mapping);
+    }
+    TPhChartRenderer::PaintReferenceNote(painter, mapping);
+    if (OnPaint) OnPaint(painter);
 }
 
 void TChartBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Every drawing starts on a clean chart.
-    painter.drawImage(QPoint(0, 0), TPhChartRenderer::Picture(TPhChartMapping::MainWindow(),
-                                                              devicePixelRatioF()));
-    if (OnPaint) OnPaint(painter);
+    const auto m = TPhChartMapping::MainWindow();
+    painter.scale(width() / double(m.Width), height() / double(m.Height));
+    PaintDiagram(painter);
 }
 
 void TChartBox::mouseDoubleClickEvent(QMouseEvent*) {
@@ -90,15 +141,15 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     setWidgetResizable(false);
     FContent = new QWidget;
     FContent->setObjectName(QStringLiteral("Content") + name);
-    FContent->setFixedSize(1066, 680);
+    FContent->resize(ContentSize);
     FContent->setAutoFillBackground(true);
     setWidget(FContent);
 
-    auto* titleLabel = new QLabel(title, FContent);
-    titleLabel->setObjectName(QStringLiteral("LblTitle") + name);
-    titleLabel->setFont(kivFont(27, true));
-    titleLabel->setStyleSheet(QStringLiteral("color: navy"));
-    titleLabel->move(16, 12);
+    FTitle = new QLabel(title, FContent);
+    FTitle->setObjectName(QStringLiteral("LblTitle") + name);
+    FTitle->setFont(kivFont(TitlePixels, true));
+    SetTextColour(FTitle, kivNavy);
+    FTitle->move(TitleX, 12);
 
     auto* scheme = new TSchemeView(variant, FContent);
     scheme->setGeometry(TPlantScheme::MainWindowRect());
@@ -106,30 +157,36 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
 
     FChartBox = new TChartBox(QStringLiteral("PBCycle") + name, FContent);
     FChartBox->move(ChartX, 0);
-    FChartBox->OnPaint = [this](QPainter& p) { PaintGuarded(p); };
+    FChartBox->OnPaint = [this](QPainter& p) {
+        try {
+            PaintCycle(p);
+        } catch (const std::exception& e) {
+            // The chart shows without the cycle; the next repaint computes again.
+            TErrorReport::Report(QString::fromUtf8(e.what()),
+                                 objectName() + QStringLiteral(": repaint"));
+        }
+    };
     connect(FChartBox, &TChartBox::DoubleClicked, this, &TCyclePageWidget::DetailedRequested);
 
     FPlus = new QToolButton(FContent);
     FPlus->setObjectName(QStringLiteral("BitBtn") + name);
-    FPlus->setGeometry(1037, 0, 25, 25);
+    FPlus->setGeometry(ChartX + FChartBox->width() - PlusSize, 0, PlusSize, PlusSize);
     FPlus->setIcon(GreenPlusIcon());
     FPlus->setIconSize(QSize(16, 16));
-    FPlus->setToolTip(QStringLiteral("Detailed results"));
+    FPlus->setToolTip(kivTrNoop("Detailed results: large chart and table of the state points"));
     connect(FPlus, &QToolButton::clicked, this, &TCyclePageWidget::DetailedRequested);
 
     FCOPc = new TkivMathLabel(QStringLiteral("COP;_;c;^; = 2.54"), FContent);
     FCOPh = new TkivMathLabel(QStringLiteral("COP;_;h;^; = 3.54"), FContent);
-    int x = 40;
     for (TkivMathLabel* l : {FCOPc, FCOPh}) {
-        l->setFont(kivFont(24, true));
-        l->setStyleSheet(QStringLiteral("color: navy"));
+        l->setFont(kivFont(COPPixels, true));
+        SetTextColour(l, kivNavy);
         l->SetIsMath(true);
         l->SetAutoSize(true);
-        l->move(x, 391);
-        x = 215;
     }
     FCOPc->setObjectName(QStringLiteral("MLblCOPc") + name);
     FCOPh->setObjectName(QStringLiteral("MLblCOPh") + name);
+    LayoutCOPs();
 }
 
 TPointLabel* TCyclePageWidget::PointLabel(int slot) const {
@@ -145,22 +202,41 @@ void TCyclePageWidget::Invalidate() {
     FChartBox->update();
 }
 
+bool TCyclePageWidget::IsothermWanted(int slot) const {
+    const TPointLabel* l = PointLabel(slot);
+    return l && l->Tag == 1;
+}
+
 TSliderPanel* TCyclePageWidget::AddPanel(const TSliderKind& kind, const QString& name, int column,
                                          int row) {
     auto* panel = new TSliderPanel(kind, name, FContent);
     panel->move(PanelColumns[column], PanelRows[row]);
+    panel->setProperty(RowProperty, row);
+    FPanels.push_back(panel);
     return panel;
 }
 
 QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString& name) {
-    auto* box = new QCheckBox(QStringLiteral("Controlled"), panel);
+    auto* box = new QCheckBox(kivTrNoop("Controlled"), panel);
     box->setObjectName(name);
     box->setFont(kivFont(11));
-    box->move(257, 1);
-    box->adjustSize();
-    panel->Caption()->setFixedWidth(250); // leaves the box its place
     box->raise();
+    FitControlledBoxes();
     return box;
+}
+
+// The box sits at 257, 1 of its panel; a longer translation moves it left and shortens the
+// caption beside it.
+void TCyclePageWidget::FitControlledBoxes() {
+    constexpr int designedX = 257, captionX = 5, gap = 2, edge = 3;
+    for (QCheckBox* box : FContent->findChildren<QCheckBox*>()) {
+        auto* panel = qobject_cast<TSliderPanel*>(box->parentWidget());
+        if (!panel) continue;
+        box->adjustSize();
+        const int x = std::min(designedX, panel->width() - edge - box->width());
+        box->move(x, 1);
+        panel->Caption()->setFixedWidth(x - captionX - gap);
+    }
 }
 
 void TCyclePageWidget::AddPointLabel(int slot, const QString& name, int x, int y) {
@@ -169,7 +245,8 @@ void TCyclePageWidget::AddPointLabel(int slot, const QString& name, int x, int y
     FPointLabels[slot - 1] = label;
     connect(label, &TPointLabel::Clicked, this, [this, label] {
         label->Tag = label->Tag != 0 ? 0 : 1;
-        label->setStyleSheet(label->Tag != 0 ? QStringLiteral("color: red") : QString());
+        SetTextColour(label,
+                      label->Tag != 0 ? QColor(Qt::red) : palette().color(QPalette::WindowText));
         Invalidate();
     });
 }
@@ -179,11 +256,12 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
     FResultPanel->setObjectName(QStringLiteral("PanelResults"));
     FResultPanel->setGeometry(x, 312, width, 56);
     FResultPanel->setAutoFillBackground(true);
-    FResultPanel->setStyleSheet(QStringLiteral("QFrame#PanelResults { background: white; }"));
+    QPalette white = FResultPanel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    FResultPanel->setPalette(white);
     FResultWidth = width;
     auto text = [this](const QString& t, Qt::Alignment a = Qt::AlignLeft) {
         auto* l = new QLabel(t, FResultPanel);
-        l->setFont(kivFont(11));
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
@@ -195,46 +273,125 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
                                text(QStringLiteral("kJ/kg"))});
     }
     if (massFlows) {
-        FFlowRows.push_back({text(QStringLiteral("Massflow fraction in compressor")),
+        FFlowRows.push_back({text(kivTrNoop("Massflow fraction in compressor")),
                              text(QStringLiteral("=")), text(QStringLiteral("1"), Qt::AlignRight)});
-        FFlowRows.push_back({text(QStringLiteral("Massflow fraction in evaporator")),
+        FFlowRows.push_back({text(kivTrNoop("Massflow fraction in evaporator")),
                              text(QStringLiteral("=")),
                              FmQeFrac = text(QStringLiteral("1"), Qt::AlignRight)});
     }
     if (pressureLift)
-        FFlowRows.push_back({text(QStringLiteral("Pressure lift by the ejector")),
+        FFlowRows.push_back({text(kivTrNoop("Pressure lift by the ejector")),
                              text(QStringLiteral("=")),
                              FPlift = text(QStringLiteral("1.0 bar"), Qt::AlignRight)});
+    FReasonLabel = new QLabel(FResultPanel);
+    FReasonLabel->setObjectName(QStringLiteral("LblNoValidCycle"));
+    SetTextColour(FReasonLabel, Qt::red);
+    FReasonLabel->hide();
     LayoutResultPanel();
 }
 
-// Rows at y = 5, 22, 39; the flow fractions to the right, as wide as their texts need in the
-// current language (the panel grows rather than clip them).
-void TCyclePageWidget::LayoutResultPanel() {
-    const int rows[] = {5, 22, 39};
-    const QFontMetrics fm(kivFont(11));
-    for (std::size_t i = 0; i < FResultRows.size(); ++i) {
-        const auto& r = FResultRows[i];
-        r[0]->setGeometry(4, rows[i], 22, 15);
-        r[1]->setGeometry(26, rows[i], 10, 15);
-        r[2]->setGeometry(34, rows[i], 48, 15);
-        r[3]->setGeometry(86, rows[i], 40, 15);
-    }
-    int labelWidth = 0;
-    for (const auto& r : FFlowRows)
-        labelWidth = std::max(labelWidth, fm.horizontalAdvance(r[0]->text()));
-    const int left = 134, valueWidth = 52;
-    for (std::size_t i = 0; i < FFlowRows.size(); ++i) {
-        const auto& r = FFlowRows[i];
-        r[0]->setGeometry(left, rows[i], labelWidth + 2, 15);
-        r[1]->setGeometry(left + labelWidth + 6, rows[i], 10, 15);
-        r[2]->setGeometry(left + labelWidth + 14, rows[i], valueWidth, 15);
-    }
-    const int needed = FFlowRows.empty() ? 0 : left + labelWidth + 14 + valueWidth + 4;
-    FResultPanel->resize(std::max(FResultWidth, needed), 56);
+void TCyclePageWidget::LayoutTexts() {
+    FitTitle();
+    FitControlledBoxes();
+    LayoutResultPanel();
+    LayoutCOPs();
 }
 
-void TCyclePageWidget::ShowCaptions(const TPageCaptions& c) {
+// The title keeps its designed font unless the text would reach the chart.
+void TCyclePageWidget::FitTitle() {
+    const int room = ChartX - ChartGap - TitleX;
+    const int pixels = LargestFitting(TitlePixels, SmallestTitlePixels, [&](int size) {
+        return QFontMetrics(kivFont(size, true)).horizontalAdvance(FTitle->text()) <= room;
+    });
+    FTitle->setFont(kivFont(pixels, true));
+    FTitle->adjustSize();
+}
+
+// Rows at y = 5, 22, 39: names, "=", values right-aligned, units; the flow fractions to the
+// right. Every column is as wide as its texts in the current language; the panel grows up to
+// the chart, and the font shrinks when even that is not enough.
+void TCyclePageWidget::LayoutResultPanel() {
+    const int rows[] = {5, 22, 39};
+    constexpr int rowHeight = 15, pad = 4, gap = 4;
+    const int room = ChartX - ChartGap - FResultPanel->x();
+    auto widest = [](const QFontMetrics& fm, auto labels, int column) {
+        int w = 0;
+        for (const auto& r : labels)
+            w = std::max(w, fm.horizontalAdvance(r[column]->text()));
+        return w;
+    };
+    struct TColumns {
+        int Name, Equals, Value, Unit, FlowName, FlowValue, Needed;
+    };
+    auto measure = [&](const QFontMetrics& fm) {
+        TColumns c{};
+        c.Name = widest(fm, FResultRows, 0);
+        c.Equals = fm.horizontalAdvance(QLatin1Char('='));
+        c.Value =
+            std::max(widest(fm, FResultRows, 2), fm.horizontalAdvance(QStringLiteral("-555.55")));
+        c.Unit = widest(fm, FResultRows, 3);
+        c.FlowName = widest(fm, FFlowRows, 0);
+        c.FlowValue =
+            std::max(widest(fm, FFlowRows, 2), fm.horizontalAdvance(QStringLiteral("99.9 bar")));
+        const int energies = pad + c.Name + gap + c.Equals + gap + c.Value + gap + c.Unit;
+        const int flows =
+            FFlowRows.empty() ? 0 : 2 * gap + c.FlowName + gap + c.Equals + gap + c.FlowValue;
+        c.Needed = energies + flows + pad;
+        return c;
+    };
+    const int pixels = LargestFitting(ResultPixels, SmallestResultPixels, [&](int size) {
+        return measure(QFontMetrics(kivFont(size))).Needed <= room;
+    });
+    const QFont font = kivFont(pixels);
+    for (QLabel* l : FResultPanel->findChildren<QLabel*>())
+        l->setFont(font);
+    const TColumns c = measure(QFontMetrics(font));
+
+    for (std::size_t i = 0; i < FResultRows.size(); ++i) {
+        const auto& r = FResultRows[i];
+        int x = pad;
+        for (int k = 0; k < 4; ++k) {
+            const int w = (k == 0 ? c.Name : k == 1 ? c.Equals : k == 2 ? c.Value : c.Unit) + 1;
+            r[k]->setGeometry(x, rows[i], w, rowHeight);
+            x += w - 1 + gap;
+        }
+    }
+    const int flowX = pad + c.Name + c.Equals + c.Value + c.Unit + 5 * gap;
+    for (std::size_t i = 0; i < FFlowRows.size(); ++i) {
+        const auto& r = FFlowRows[i];
+        r[0]->setGeometry(flowX, rows[i], c.FlowName + 1, rowHeight);
+        r[1]->setGeometry(flowX + c.FlowName + gap, rows[i], c.Equals + 1, rowHeight);
+        r[2]->setGeometry(flowX + c.FlowName + c.Equals + 2 * gap, rows[i], c.FlowValue + 1,
+                          rowHeight);
+    }
+    FResultPanel->resize(std::clamp(c.Needed, FResultWidth, std::max(FResultWidth, room)), 56);
+    ShowReason();
+}
+
+// The reason takes the panel's place on one line; a long translation shrinks its font, and
+// wraps only when even the smallest font is too wide.
+void TCyclePageWidget::ShowReason() {
+    const bool show = !FReason.empty();
+    for (QLabel* l : FResultPanel->findChildren<QLabel*>())
+        l->setVisible(show == (l == FReasonLabel));
+    if (!show) return;
+    const QString text = kivTr(FReason.c_str());
+    FReasonLabel->setText(text);
+    constexpr int pad = 4;
+    const int room = ChartX - ChartGap - FResultPanel->x() - 2 * pad;
+    const int pixels = LargestFitting(ResultPixels, SmallestResultPixels, [&](int size) {
+        return QFontMetrics(kivFont(size)).horizontalAdvance(text) <= room;
+    });
+    FReasonLabel->setFont(kivFont(pixels));
+    const int width = QFontMetrics(FReasonLabel->font()).horizontalAdvance(text) + 1;
+    FReasonLabel->setWordWrap(width > room);
+    FResultPanel->resize(std::max(FResultPanel->width(), std::min(width, room) + 2 * pad), 56);
+    FReasonLabel->setGeometry(pad, 5, FResultPanel->width() - 2 * pad, 56 - 2 * 5);
+    FReasonLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TCyclePageWidget::ShowResults(const TPageCaptions& c, const std::string& reason, double copc,
+                                   double coph) {
     for (int slot = 1; slot <= static_cast<int>(FPointLabels.size()); ++slot) {
         TPointLabel* label = FPointLabels[slot - 1];
         if (!label) continue;
@@ -246,14 +403,42 @@ void TCyclePageWidget::ShowCaptions(const TPageCaptions& c) {
     FQcVal->setText(QString::fromStdString(c.Qc));
     if (FmQeFrac) FmQeFrac->setText(QString::fromStdString(c.MassFlowFraction));
     if (FPlift) FPlift->setText(QString::fromStdString(c.PressureLift));
+    FReason = reason;
+    LayoutResultPanel();
+    ShowCOP(copc, coph);
 }
 
 void TCyclePageWidget::ShowCOP(double copc, double coph) {
     const std::string sep = DecimalSeparator();
-    FCOPc->setText(QStringLiteral("COP;_;c;^; = ") +
-                   QString::fromStdString(FormatFixed(copc, 2, sep)));
-    FCOPh->setText(QStringLiteral("COP;_;h;^; = ") +
-                   QString::fromStdString(FormatFixed(coph, 2, sep)));
+    auto value = [&](double cop) {
+        return Valid() ? QString::fromStdString(FormatFixed(cop, 2, sep)) : NoValue;
+    };
+    FCOPc->setText(QStringLiteral("COP;_;c;^; = ") + value(copc));
+    FCOPh->setText(QStringLiteral("COP;_;h;^; = ") + value(coph));
+    LayoutCOPs();
+}
+
+// The heating COP starts at its designed place unless the cooling COP reaches it; both shrink
+// when together they would reach the chart.
+void TCyclePageWidget::LayoutCOPs() {
+    const int room = ChartX - ChartGap;
+    auto fits = [&](int size) {
+        for (TkivMathLabel* l : {FCOPc, FCOPh})
+            l->setFont(kivFont(size, true));
+        const int cEnd = COPcX + FCOPc->sizeHint().width();
+        return std::max(COPhX, cEnd + COPGap) + FCOPh->sizeHint().width() <= room;
+    };
+    const int pixels = LargestFitting(COPPixels, SmallestCOPPixels, fits);
+    fits(pixels);
+    FCOPc->setGeometry(QRect(QPoint(COPcX, COPY), FCOPc->sizeHint()));
+    const int hX = std::max(COPhX, FCOPc->geometry().right() + 1 + COPGap);
+    FCOPh->setGeometry(QRect(QPoint(hX, COPY), FCOPh->sizeHint()));
+}
+
+void TCyclePageWidget::TakeCaption(TSliderPanel* panel, std::string& caption) {
+    if (caption.empty()) return;
+    panel->SetCaption(QString::fromStdString(caption));
+    caption.clear();
 }
 
 std::string TCyclePageWidget::DecimalSeparator() {
@@ -270,12 +455,41 @@ void TCyclePageWidget::Bind(TSliderValue& value, TSliderPanel* panel) {
     value.OnChange = [panel](int position) { panel->Slider()->setValue(position); };
 }
 
-void TCyclePageWidget::PaintGuarded(QPainter& painter) {
-    try {
-        PaintCycle(painter);
-    } catch (const std::exception& e) {
-        // The chart shows without the cycle; the next repaint computes again.
-        TErrorReport::Report(QString::fromUtf8(e.what()),
-                             objectName() + QStringLiteral(": repaint"));
-    }
+void TCyclePageWidget::PaintCycle(QPainter& painter) {
+    if (!FRefrig.Refrigerant) return;
+    Calculate();
+    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
+    DrawCycle(plot);
+}
+
+void TCyclePageWidget::resizeEvent(QResizeEvent* e) {
+    QScrollArea::resizeEvent(e);
+    LayoutGrowth();
+}
+
+// Above the designed size the chart grows with the window, keeping its proportions; the
+// slider panels move down below it. At the designed size nothing moves.
+void TCyclePageWidget::LayoutGrowth() {
+    const auto m = TPhChartMapping::MainWindow();
+    const double scale = ChartScale();
+    const QSize chart(qRound(m.Width * scale), qRound(m.Height * scale));
+    const QSize grown = chart - QSize(m.Width, m.Height);
+    FChartBox->setGeometry(QRect(QPoint(ChartX, 0), chart));
+    FPlus->move(ChartX + chart.width() - PlusSize, 0);
+    for (TSliderPanel* panel : FPanels)
+        panel->move(panel->x(), PanelRows[panel->property(RowProperty).toInt()] + grown.height());
+    FContent->resize(ContentSize + grown);
+}
+
+void TCyclePageWidget::SetDesignedRoom(const QSize& room) {
+    FDesignedRoom = room;
+    LayoutGrowth();
+}
+
+double TCyclePageWidget::ChartScale() const {
+    if (!FDesignedRoom.isValid()) return 1;
+    const auto m = TPhChartMapping::MainWindow();
+    const QSize extra = viewport()->size() - FDesignedRoom;
+    return std::max(
+        1.0, 1 + std::min(double(extra.width()) / m.Width, double(extra.height()) / m.Height));
 }

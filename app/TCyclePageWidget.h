@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QCheckBox;
@@ -40,12 +41,15 @@ private:
     bool FPressed = false;
 };
 
-/// The paint box over the chart picture: paints the picture, then asks the page to draw.
+/// The paint box over the chart picture: paints the picture, then asks the page to draw. The
+/// box may be larger than the chart's designed size; the drawing is scaled to fill it.
 class TChartBox : public QWidget {
     Q_OBJECT
 public:
     TChartBox(const QString& name, QWidget* parent);
     std::function<void(QPainter&)> OnPaint;
+    /// Chart and cycle onto any painter, in the chart's designed coordinates (640 x 444).
+    void PaintDiagram(QPainter& painter);
 signals:
     void DoubleClicked();
 
@@ -62,21 +66,38 @@ public:
 
     TChartBox* PaintBox() const { return FChartBox; }
     QToolButton* PlusButton() const { return FPlus; }
+    QLabel* Title() const { return FTitle; }
+    /// The whole page, also the parts scrolled out of view: what is printed.
+    QWidget* Sheet() const { return FContent; }
     TkivMathLabel* COPc() const { return FCOPc; }
     TkivMathLabel* COPh() const { return FCOPh; }
     QLabel* QeVal() const { return FQeVal; }
     QLabel* WVal() const { return FWVal; }
     QLabel* QcVal() const { return FQcVal; }
+    /// The red line that replaces the results when the settings give no physical cycle.
+    QLabel* ReasonLabel() const { return FReasonLabel; }
+    /// Untranslated reason of the last computation; empty when the cycle is valid.
+    const std::string& Implausibility() const { return FReason; }
     /// The label of a slot, or nullptr where the slot has none.
     TPointLabel* PointLabel(int slot) const;
     TSliderPanel* Panel(const QString& name) const;
 
     /// Rewrites every slider caption from the current positions, in the current language.
     virtual void WriteCaptions() = 0;
+    /// The page's computation with its labels, results and COPs (SI state afterwards).
+    virtual void Calculate() = 0;
     /// Invalidates the paint box; the repaint recomputes the page.
     void Invalidate();
-    /// Places the result panel's texts for their widths in the current language.
-    void LayoutResultPanel();
+    /// The two COP captions, placed side by side from their measured widths; a dash for each
+    /// when the last computation gave no valid cycle.
+    void ShowCOP(double copc, double coph);
+    /// Fits the title, the "Controlled" box and the result panel to their texts in the current
+    /// language.
+    void LayoutTexts();
+    /// The room the page has in the window at its designed size; beyond it the chart grows.
+    void SetDesignedRoom(const QSize& room);
+    /// Device-independent scale of the chart: 1 at the designed size.
+    double ChartScale() const;
 
 signals:
     void DetailedRequested();
@@ -88,25 +109,44 @@ protected:
     QCheckBox* AddControlledBox(TSliderPanel* panel, const QString& name);
     void AddPointLabel(int slot, const QString& name, int x, int y);
     void AddResultPanel(int x, int width, bool massFlows, bool pressureLift);
-    void ShowCaptions(const TPageCaptions& captions);
-    void ShowCOP(double copc, double coph);
+    /// Point labels, result panel and COPs of a fresh computation; reason is the untranslated
+    /// verdict of the plausibility rule (empty: a valid cycle).
+    void ShowResults(const TPageCaptions& captions, const std::string& reason, double copc,
+                     double coph);
+    /// A caption written by a step of the computation (optimal pressure, limit check) goes
+    /// onto its panel once; a step that did not run leaves no stale caption behind.
+    static void TakeCaption(TSliderPanel* panel, std::string& caption);
     /// Number for a caption in the current language's format.
     static std::string DecimalSeparator();
     static TTranslate Translator();
     /// Binds a slider value of the Qt-free logic to its widget: moves by the program move the
     /// widget, which runs the widget's change handler (with the page's guard set).
     static void Bind(TSliderValue& value, TSliderPanel* panel);
-    /// Cycle, isotherms: called by the paint box inside an error report guard.
-    virtual void PaintCycle(QPainter& painter) = 0;
+    /// Converts the computed state for drawing and draws the cycle and its isotherms.
+    virtual void DrawCycle(TCyclePlot& plot) = 0;
+    /// Whether a slot's point label asks for its isotherm.
+    bool IsothermWanted(int slot) const;
+    bool Valid() const { return FReason.empty(); }
+
+    void resizeEvent(QResizeEvent* e) override;
 
     TRefrigerantWrapper& FRefrig;
     TCanvasState FCanvas;
     std::vector<TPointLabel*> FPointLabels; ///< index slot - 1
+    std::vector<TSliderPanel*> FPanels;
+    QSize FDesignedRoom;
 
 private:
-    void PaintGuarded(QPainter& painter);
+    void PaintCycle(QPainter& painter);
+    void LayoutCOPs();
+    void FitTitle();
+    void FitControlledBoxes();
+    void LayoutResultPanel();
+    void ShowReason();
+    void LayoutGrowth();
 
     QWidget* FContent;
+    QLabel* FTitle;
     TChartBox* FChartBox;
     QToolButton* FPlus;
     TkivMathLabel* FCOPc;
@@ -116,8 +156,10 @@ private:
     QLabel* FQcVal = nullptr;
     QLabel* FmQeFrac = nullptr;
     QLabel* FPlift = nullptr;
+    QLabel* FReasonLabel = nullptr;
     QFrame* FResultPanel = nullptr;
     int FResultWidth = 0;
     std::vector<std::array<QLabel*, 4>> FResultRows;
     std::vector<std::array<QLabel*, 3>> FFlowRows;
+    std::string FReason;
 };

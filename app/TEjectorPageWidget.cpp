@@ -5,6 +5,7 @@
 #include "CheckEjectorLimits.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CyclePlausibility.h"
 #include "Isotherms.h"
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
@@ -76,7 +77,7 @@ void TEjectorPageWidget::SyncControls() {
 void TEjectorPageWidget::CheckEjectorLimits() {
     SyncControls();
     ::CheckEjectorLimits(Data, Controls, FRefrig, Translator());
-    if (!Controls.LblTgo.empty()) FTgo->SetCaption(QString::fromStdString(Controls.LblTgo));
+    TakeCaption(FTgo, Controls.LblTgo);
     Invalidate();
 }
 
@@ -141,19 +142,18 @@ void TEjectorPageWidget::CBControlledEjectorClick() {
     Invalidate();
 }
 
-void TEjectorPageWidget::PaintCycle(QPainter& painter) {
-    if (!FRefrig.Refrigerant) return;
+void TEjectorPageWidget::Calculate() {
     SyncControls();
     CalcEjector(Data, Controls, *FRefrig.Refrigerant, Translator());
-    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
-    ShowCaptions(EjectorCaptions(Data, DecimalSeparator()));
+    TakeCaption(FPg, Controls.LblPg);
+    ShowResults(EjectorCaptions(Data, DecimalSeparator()), CycleImplausibility(Data),
+                Data.FCOPEjectorC, Data.FCOPEjectorH);
+}
+
+void TEjectorPageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.EP, Data.EH);
-    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawEjectorCycle(plot, {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, kivNavy});
-    ShowCOP(Data.FCOPEjectorC, Data.FCOPEjectorH);
-    UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int slot) {
-        const TPointLabel* l = PointLabel(slot);
-        return l && l->Tag == 1;
-    });
+    DrawEjectorCycle(plot,
+                     {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, kivNavy, Valid()});
+    UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int s) { return IsothermWanted(s); });
     DrawIsotherms(plot, Data.EIsotherm.Values);
 }

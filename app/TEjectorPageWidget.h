@@ -12,6 +12,7 @@ public:
     TEjectorControls Controls;
 
     void WriteCaptions() override;
+    void Calculate() override;
 
     void TBTeEjectorChange();
     void TBEoEjectorChange();
@@ -26,7 +27,7 @@ public:
     void CheckEjectorLimits();
 
 protected:
-    void PaintCycle(QPainter& painter) override;
+    void DrawCycle(TCyclePlot& plot) override;
 
 private:
     void SyncControls();

@@ -1,5 +1,6 @@
 #include "TErrorReport.h"
 
+#include "CkivTranslator.h"
 #include "kivTr.h"
 
 #include <QClipboard>
@@ -59,7 +60,7 @@ void TErrorReport::SetSink(TSink sink) {
 TErrorReportDlg::TErrorReportDlg(const QString& message, const QString& where, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ErrorReportDlg"));
-    setWindowTitle(QStringLiteral("Error report"));
+    setWindowTitle(kivTrNoop("Error report"));
     auto* layout = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -81,11 +82,14 @@ TErrorReportDlg::TErrorReportDlg(const QString& message, const QString& where, Q
     FText->setMinimumSize(460, 120);
     layout->addWidget(FText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    auto* copy = buttons->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    // Our own text, so the catalogue translates it with the rest of the window.
+    buttons->button(QDialogButtonBox::Close)->setText(kivTrNoop("Close"));
+    auto* copy = buttons->addButton(kivTrNoop("Copy"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(ReportText()); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    kivTranslator().TranslateComponent(this);
 }
 
 QString TErrorReportDlg::ReportText() const {

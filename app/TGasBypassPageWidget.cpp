@@ -5,6 +5,7 @@
 #include "CheckGasBypassLimits.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CyclePlausibility.h"
 #include "Isotherms.h"
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
@@ -83,8 +84,8 @@ void TGasBypassPageWidget::SyncControls() {
 void TGasBypassPageWidget::CheckGasBypassLimits() {
     SyncControls();
     ::CheckGasBypassLimits(Data, Controls, FRefrig, Translator());
-    FTim->SetCaption(QString::fromStdString(Controls.LblTim));
-    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
+    TakeCaption(FTim, Controls.LblTim);
+    TakeCaption(FPg, Controls.LblPg);
     Invalidate();
 }
 
@@ -150,20 +151,18 @@ void TGasBypassPageWidget::CBControlledGasBypassClick() {
     Invalidate();
 }
 
-void TGasBypassPageWidget::PaintCycle(QPainter& painter) {
-    if (!FRefrig.Refrigerant) return;
+void TGasBypassPageWidget::Calculate() {
     SyncControls();
     CalcGasBypass(Data, Controls, *FRefrig.Refrigerant, Translator());
-    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
-    ShowCaptions(GasBypassCaptions(Data, DecimalSeparator()));
+    TakeCaption(FPg, Controls.LblPg);
+    ShowResults(GasBypassCaptions(Data, DecimalSeparator()), CycleImplausibility(Data),
+                Data.FCOPGasBypassC, Data.FCOPGasBypassH);
+}
+
+void TGasBypassPageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.FP, Data.FH);
-    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawGasBypassCycle(plot,
-                       {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, kivNavy});
-    ShowCOP(Data.FCOPGasBypassC, Data.FCOPGasBypassH);
-    UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int slot) {
-        const TPointLabel* l = PointLabel(slot);
-        return l && l->Tag == 1;
-    });
+    DrawGasBypassCycle(
+        plot, {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, kivNavy, Valid()});
+    UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int s) { return IsothermWanted(s); });
     DrawIsotherms(plot, Data.FIsotherm.Values);
 }

@@ -12,6 +12,7 @@ public:
     TGasBypassControls Controls;
 
     void WriteCaptions() override;
+    void Calculate() override;
 
     void TBTeGasBypassChange();
     void TBEoGasBypassChange();
@@ -26,7 +27,7 @@ public:
     void CheckGasBypassLimits();
 
 protected:
-    void PaintCycle(QPainter& painter) override;
+    void DrawCycle(TCyclePlot& plot) override;
 
 private:
     void SyncControls();

@@ -4,6 +4,7 @@
 #include "CalcOneStage.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CyclePlausibility.h"
 #include "Isotherms.h"
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
@@ -114,23 +115,17 @@ void TOneStagePageWidget::CBControlledClick() {
     Invalidate();
 }
 
-void TOneStagePageWidget::CalcOneStage() {
-    ::CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
-    if (!Controls.LblPg.empty()) FPg->SetCaption(QString::fromStdString(Controls.LblPg));
-    ShowCaptions(OneStageCaptions(Data, DecimalSeparator()));
+void TOneStagePageWidget::Calculate() {
+    CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
+    TakeCaption(FPg, Controls.LblPg);
+    ShowResults(OneStageCaptions(Data, DecimalSeparator()), CycleImplausibility(Data), Data.FCOPc,
+                Data.FCOPh);
 }
 
-void TOneStagePageWidget::PaintCycle(QPainter& painter) {
-    if (!FRefrig.Refrigerant) return;
-    CalcOneStage();
+void TOneStagePageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.P, Data.H);
-    TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
     const TSlotArray<12> P = ToTwelveSlots(Data.P), H = ToTwelveSlots(Data.H);
-    DrawOneStageCycle(plot, {P, H, Data.h2w, Data.FLiqWarn, kivNavy});
-    ShowCOP(Data.FCOPc, Data.FCOPh);
-    UpdateIsotherms(FRefrig, Data.T, Data.Isotherm, [this](int slot) {
-        const TPointLabel* l = PointLabel(slot);
-        return l && l->Tag == 1;
-    });
+    DrawOneStageCycle(plot, {P, H, Data.h2w, Data.FLiqWarn, kivNavy, Valid()});
+    UpdateIsotherms(FRefrig, Data.T, Data.Isotherm, [this](int s) { return IsothermWanted(s); });
     DrawIsotherms(plot, Data.Isotherm.Values);
 }

@@ -13,7 +13,7 @@ public:
 
     void WriteCaptions() override;
     /// The page's computation with its labels, as after a language change.
-    void CalcOneStage();
+    void Calculate() override;
 
     void TBTeChange();
     void TBEoChange();
@@ -25,7 +25,7 @@ public:
     void CBControlledClick();
 
 protected:
-    void PaintCycle(QPainter& painter) override;
+    void DrawCycle(TCyclePlot& plot) override;
 
 private:
     TSliderPanel *FTe, *FEo, *FEpsT, *FPg, *FTgo, *FEtaIs, *FfQ;

@@ -4,6 +4,17 @@
 
 namespace {
 
+const QColor InvalidLine(150, 150, 150);
+const QColor InvalidFill(120, 120, 120);
+
+QColor LineColour(const TCycleDrawing& c) {
+    return c.Valid ? kivNavy : InvalidLine;
+}
+
+QColor FillColour(const TCycleDrawing& c) {
+    return c.Valid ? QColor(Qt::black) : InvalidFill;
+}
+
 TPixel At(const TCyclePlot& plot, const TCycleDrawing& c, int slot) {
     return plot.At(c.H[slot], c.P[slot]);
 }
@@ -14,16 +25,16 @@ void PointOneMarker(TCyclePlot& plot, const TCycleDrawing& c, int code) {
         plot.SetPenColor(Qt::red);
         plot.SetBrush(Qt::red);
     } else {
-        plot.SetBrush(Qt::black);
+        plot.SetBrush(FillColour(c));
     }
     plot.Marker(p1);
-    plot.SetPenColor(kivNavy);
+    plot.SetPenColor(LineColour(c));
     plot.DrawPointNumber(p1.X, p1.Y, code, QStringLiteral("1"));
 }
 
 // The compressor outlet before the heat loss (2w), dotted, then the start at point 1.
 void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode) {
-    plot.SetPen(c.DottedPen, 1, Qt::DotLine);
+    plot.SetPen(c.Valid ? c.DottedPen : InvalidLine, 1, Qt::DotLine);
     plot.MoveTo(At(plot, c, 1));
     const TPixel w = plot.At(c.h2w / 1000, c.P[2]);
     plot.LineTo(w);
@@ -31,7 +42,7 @@ void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode) {
     plot.DrawPointNumber(w.X, w.Y, pnE, QStringLiteral("2w"));
     plot.MoveTo({w.X - 5, w.Y});
     plot.LineTo(At(plot, c, 2));
-    plot.SetPen(kivNavy, 2, Qt::SolidLine);
+    plot.SetPen(LineColour(c), 2, Qt::SolidLine);
     plot.MoveTo(At(plot, c, 1));
     PointOneMarker(plot, c, pointOneCode);
     plot.MoveTo(At(plot, c, 1));
@@ -40,7 +51,7 @@ void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode) {
 void Numbered(TCyclePlot& plot, const TCycleDrawing& c, int number, int slot, int code) {
     const TPixel p = At(plot, c, slot);
     plot.LineTo(p);
-    plot.SetBrush(Qt::black);
+    plot.SetBrush(FillColour(c));
     plot.Marker(p);
     plot.DrawPointNumber(p.X, p.Y, code, QString::number(number));
     plot.MoveTo(p);

@@ -2,7 +2,8 @@
 // The three cycles drawn on a log(p)-h chart: markers, lines and point numbers in the order the
 // drawing makes them. Pressures in bar, enthalpies in kJ/kg, h2w in J/kg. The main window and
 // the Detailed window draw the same sequences; only the colour of the dotted compressor line
-// differs between them.
+// differs between them. A cycle that is not a physical one is drawn in grey, its points still
+// numbered.
 #include "CyclePlot.h"
 #include "Slots.h"
 
@@ -12,9 +13,10 @@
 struct TCycleDrawing {
     const TSlotArray<12>& P;
     const TSlotArray<12>& H;
-    double h2w;       ///< J/kg, before the heat loss
-    bool LiqWarn;     ///< point 1 in red
-    QColor DottedPen; ///< colour of the dotted line to 2w
+    double h2w;        ///< J/kg, before the heat loss
+    bool LiqWarn;      ///< point 1 in red
+    QColor DottedPen;  ///< colour of the dotted line to 2w
+    bool Valid = true; ///< false: the settings give no physical cycle; drawn in grey
 };
 
 void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& cycle);

@@ -3,14 +3,16 @@
 #include "CRefrigR744.h"
 #include "PhChartCurves.h"
 #include "kivStyle.h"
+#include "kivTr.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -283,16 +285,49 @@ void TPhChartRenderer::Paint(QPainter& p, const TPhChartMapping& mapping) {
     p.restore();
 }
 
-const QImage& TPhChartRenderer::Picture(const TPhChartMapping& mapping, qreal dpr) {
-    static std::map<std::pair<int, qreal>, QImage> cache;
-    const auto key = std::make_pair(mapping.Width, dpr);
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    QImage image(QSize(qRound(mapping.Width * dpr), qRound(mapping.Height * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
+QImage TPhChartRenderer::Picture(const TPhChartMapping& mapping, qreal scale) {
+    struct TEntry {
+        int Width;
+        QSize Pixels;
+        QImage Image;
+    };
+    constexpr std::size_t kept = 6;
+    static std::deque<TEntry> cache; // most recently used first
+    const QSize pixels(qRound(mapping.Width * scale), qRound(mapping.Height * scale));
+    const auto it = std::find_if(cache.begin(), cache.end(), [&](const TEntry& e) {
+        return e.Width == mapping.Width && e.Pixels == pixels;
+    });
+    if (it != cache.end()) {
+        TEntry hit = *it;
+        cache.erase(it);
+        cache.push_front(hit);
+        return hit.Image;
+    }
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(double(pixels.width()) / mapping.Width);
     QPainter painter(&image);
     Paint(painter, mapping);
     painter.end();
-    return cache.emplace(key, std::move(image)).first->second;
+    cache.push_front({mapping.Width, pixels, image});
+    if (cache.size() > kept) cache.pop_back();
+    return image;
+}
+
+void TPhChartRenderer::PaintReferenceNote(QPainter& p, const TPhChartMapping& mapping) {
+    const TLayout l(mapping);
+    const QString text = kivTr("h = 200 kJ/kg, s = 1 kJ/(kg·K) for saturated liquid at 0 °C");
+    // Between the plot's left edge and the enthalpy axis title on the right.
+    const QFont axisFont = kivFont(l.Large ? 12 : 10);
+    const double top = l.Plot.bottom() + (l.Large ? 5 : 4) + QFontMetricsF(axisFont).height() + 2;
+    const double room = l.Plot.width() - (l.Large ? 120 : 90);
+    int pixels = l.Large ? 11 : 9;
+    while (pixels > 6 && QFontMetricsF(kivFont(pixels)).horizontalAdvance(text) > room)
+        --pixels;
+    p.save();
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setFont(kivFont(pixels));
+    p.setPen(AxisColour);
+    p.drawText(QRectF(l.Plot.left(), top, room, QFontMetricsF(p.font()).height() + 2),
+               Qt::AlignLeft | Qt::AlignTop, text);
+    p.restore();
 }

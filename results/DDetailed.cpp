@@ -9,6 +9,8 @@
 #include "PhChartRenderer.h"
 #include "SchemeView.h"
 #include "kivExportToExcel.h"
+#include "kivPictureFile.h"
+#include "kivPrintWidget.h"
 #include "kivStyle.h"
 #include "kivTr.h"
 #include "kivWindowPlacement.h"
@@ -20,12 +22,15 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -74,8 +79,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawImage(QPointF(0, 0), TPhChartRenderer::Picture(FDlg.FMapping, devicePixelRatioF()));
-        FDlg.PaintChart(p);
+        FDlg.PaintDiagram(p);
     }
 
 private:
@@ -142,6 +146,11 @@ void TDetailedDlg::CreateToolBar() {
     TBPrint->setObjectName("TBPrint");
     TBPrint->setToolTip("Print");
     connect(TBPrint, &QAction::triggered, this, &TDetailedDlg::TBPrintClick);
+    TBSaveDiagram =
+        ToolBar1->addAction(QIcon(":/frostline/results/save.svg"), kivTrNoop("Save diagram as..."));
+    TBSaveDiagram->setObjectName("TBSaveDiagram");
+    TBSaveDiagram->setToolTip(kivTrNoop("Save the diagram as a PNG, SVG or PDF file"));
+    connect(TBSaveDiagram, &QAction::triggered, this, &TDetailedDlg::TBSaveDiagramClick);
     ToolButton1 = ToolBar1->addSeparator();
     ToolButton2 = ToolBar1->addAction(QIcon(":/frostline/results/close.svg"), "Close");
     ToolButton2->setObjectName("ToolButton2");
@@ -229,35 +238,42 @@ void TDetailedDlg::SetupGrid() {
     g.SetSortOnColumnClick(false);
     g.SetSortOnFixedCol(false);
     g.SetSortDirection(sdAscending);
+    g.SetOnGetCellFont([this](QObject*, int, int ARow, const QString&, bool, TkivCellFont& cell) {
+        if (ARow != FReasonRow) return;
+        cell.Font.setBold(true);
+        cell.Color = Qt::red;
+    });
 }
 
 void TDetailedDlg::SetValues1(const TSlotArray<6>& T, const TSlotArray<6>& P,
                               const TSlotArray<6>& V, const TSlotArray<6>& H,
                               const TSlotArray<6>& S, double h2w, bool LiqWarn, double X5,
-                              const TIsothermArray<6>& AIsotherm) {
+                              const TIsothermArray<6>& AIsotherm, const std::string& Reason) {
     SetValues(TCycleVariant::OneStage, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
-              LiqWarn, X5, AIsotherm.Values);
+              LiqWarn, X5, AIsotherm.Values, Reason);
 }
 
 void TDetailedDlg::SetValues2(const TSlotArray<12>& T, const TSlotArray<12>& P,
                               const TSlotArray<12>& V, const TSlotArray<12>& H,
                               const TSlotArray<12>& S, double h2w, bool LiqWarn, double X5,
-                              const TIsothermArray<12>& AIsotherm) {
+                              const TIsothermArray<12>& AIsotherm, const std::string& Reason) {
     SetValues(TCycleVariant::GasBypass, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
-              LiqWarn, X5, AIsotherm.Values);
+              LiqWarn, X5, AIsotherm.Values, Reason);
 }
 
 void TDetailedDlg::SetValues3(const TSlotArray<12>& T, const TSlotArray<12>& P,
                               const TSlotArray<12>& V, const TSlotArray<12>& H,
                               const TSlotArray<12>& S, double h2w, bool LiqWarn, double X5,
-                              const TIsothermArray<12>& AIsotherm) {
+                              const TIsothermArray<12>& AIsotherm, const std::string& Reason) {
     SetValues(TCycleVariant::Ejector, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
-              LiqWarn, X5, AIsotherm.Values);
+              LiqWarn, X5, AIsotherm.Values, Reason);
 }
 
 void TDetailedDlg::SetValues(TCycleVariant variant, const TStates& states, double h2w, bool LiqWarn,
-                             double X5, std::span<const TIsothermCurve> AIsotherm) {
+                             double X5, std::span<const TIsothermCurve> AIsotherm,
+                             const std::string& Reason) {
     FVariant = variant;
+    FReason = Reason;
     Fh2w = h2w;
     FLiqWarn = LiqWarn;
     FP = {};
@@ -288,10 +304,10 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
     const QString headings[TableCols] = {kivTr("Point"),
                                          QStringLiteral("T [°C]"),
                                          QStringLiteral("P [bar]"),
-                                         QStringLiteral("v [m^3/kg]"),
-                                         QStringLiteral("Rho [kg/m^3]"),
+                                         QStringLiteral("v [m³/kg]"),
+                                         QStringLiteral("ρ [kg/m³]"),
                                          QStringLiteral("h [kJ/kg]"),
-                                         QStringLiteral("s [kJ/kg-K]")};
+                                         QStringLiteral("s [kJ/(kg·K)]")};
     for (int c = 0; c < TableCols; ++c)
         g.SetCells(c, 0, headings[c]);
 
@@ -313,27 +329,64 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
     int extra = row + 2;
     g.SetCells(0, extra, QStringLiteral("h2w [kJ/kg]:"));
     g.SetCells(1, extra, Fixed(Fh2w / 1000.0, 1));
-    if (variant == TCycleVariant::OneStage) return;
-    ++extra;
-    g.SetCells(0, extra, QStringLiteral("m_dot_e [-]:"));
-    g.SetCells(1, extra, Fixed(1.0 - X5, 3));
-    if (variant != TCycleVariant::Ejector) return;
-    ++extra;
-    // Slot 9 repeats the evaporator outlet: the lift from evaporation to separator pressure.
-    g.SetCells(0, extra, QStringLiteral("p_lift [bar]:"));
-    g.SetCells(1, extra, Fixed(s.P[5] - s.P[8], 3));
+    if (variant != TCycleVariant::OneStage) {
+        ++extra;
+        g.SetCells(0, extra, QStringLiteral("m_dot_e [-]:"));
+        g.SetCells(1, extra, Fixed(1.0 - X5, 3));
+    }
+    if (variant == TCycleVariant::Ejector) {
+        ++extra;
+        // Slot 9 repeats the evaporator outlet: the lift from evaporation to separator pressure.
+        g.SetCells(0, extra, QStringLiteral("p_lift [bar]:"));
+        g.SetCells(1, extra, Fixed(s.P[5] - s.P[8], 3));
+    }
+    AddReasonRow(extra + 2);
 }
 
-// Columns keep the designed width unless a text needs more.
+// The reason why there is no valid cycle, across the whole table, bold and red.
+void TDetailedDlg::AddReasonRow(int row) {
+    TkivSortStringGrid& g = *SGStatePoints;
+    g.ClearMerged();
+    FReasonRow = -1;
+    if (FReason.empty()) return;
+    FReasonRow = row;
+    g.SetRowCount(std::max(g.RowCount(), row + 1));
+    g.SetCells(0, row, kivTr(FReason.c_str()));
+    g.MergeCells(TkivGridRect{0, row, TableCols - 1, row});
+}
+
+// Columns keep the designed width unless a text needs more; the reason spans them all.
 void TDetailedDlg::FitColumns() {
     TkivSortStringGrid& g = *SGStatePoints;
     const QFontMetrics fm(g.font());
     for (int c = 0; c < g.ColCount(); ++c) {
         int width = g.DefaultColWidth();
         for (int r = 0; r < g.RowCount(); ++r)
-            width = std::max(width, fm.horizontalAdvance(g.Cells(c, r)) + CellPadding);
+            if (r != FReasonRow)
+                width = std::max(width, fm.horizontalAdvance(g.Cells(c, r)) + CellPadding);
         g.SetColWidths(c, width);
     }
+    FitGridWidth();
+}
+
+// The grid keeps its designed place unless its columns need more room; then it widens to both
+// sides alike, so no column hides behind a scroll bar.
+void TDetailedDlg::FitGridWidth() {
+    const TkivSortStringGrid& g = *SGStatePoints;
+    int rowsHeight = 0;
+    for (int r = 0; r < g.RowCount(); ++r)
+        rowsHeight += g.RowHeights(r) + g.GridLineWidth();
+    // Room for a vertical scroll bar too when the rows would need it once a horizontal one
+    // took its height: the two bars must not call each other up.
+    const int frame = 2 * g.frameWidth();
+    const int bar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int scrollBar = rowsHeight + frame + bar > GridRect.height() ? bar : 0;
+    const int needed = g.TotalColWidth() + g.ColCount() * g.GridLineWidth() + frame + scrollBar;
+    const int extra = std::clamp(needed - GridRect.width(), 0, SheetWidth - GridRect.width());
+    const int left = std::max(0, GridRect.left() - extra / 2);
+    const int right = SheetWidth - left - GridRect.width() - extra;
+    Panel2->layout()->setContentsMargins(left, GridRect.top(), std::max(0, right),
+                                         Panel2Height - GridRect.top() - GridRect.height());
 }
 
 void TDetailedDlg::ShowScheme(TCycleVariant variant) {
@@ -353,7 +406,7 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     TCanvasState state;
     TCyclePlot plot(painter, FMapping, state);
-    const TCycleDrawing cycle{FP, FH, Fh2w, FLiqWarn, Qt::black};
+    const TCycleDrawing cycle{FP, FH, Fh2w, FLiqWarn, Qt::black, FReason.empty()};
     switch (FVariant) {
     case TCycleVariant::OneStage:
         DrawOneStageCycle(plot, cycle);
@@ -369,14 +422,32 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
     painter.restore();
 }
 
+void TDetailedDlg::PaintDiagram(QPainter& painter) const {
+    // On screen the chart comes from a picture made once per scale; printers, PDF and SVG get
+    // the lines and texts themselves.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster)
+        painter.drawImage(QPointF(0, 0),
+                          TPhChartRenderer::Picture(FMapping, painter.deviceTransform().m11()));
+    else
+        TPhChartRenderer::Paint(painter, FMapping);
+    TPhChartRenderer::PaintReferenceNote(painter, FMapping);
+    PaintChart(painter);
+}
+
 QImage TDetailedDlg::ChartImage(qreal devicePixelRatio) const {
-    QImage image = TPhChartRenderer::Picture(FMapping, devicePixelRatio)
-                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(FMapping.Width, FMapping.Height) * devicePixelRatio,
+                 QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter p(&image);
-    PaintChart(p);
+    PaintDiagram(p);
     p.end();
     return image;
+}
+
+QString TDetailedDlg::SaveDiagram(const QString& file) const {
+    return kivSavePicture(file, QSizeF(FMapping.Width, FMapping.Height),
+                          [this](QPainter& p) { PaintDiagram(p); });
 }
 
 QWidget* TDetailedDlg::VisibleScheme() const {
@@ -395,21 +466,17 @@ void TDetailedDlg::CopyVisibleScheme() {
     if (!image.isNull()) QApplication::clipboard()->setImage(image);
 }
 
+// The page on show: the whole chart, or the scheme with the table (the buttons above them
+// have no use on paper).
 void TDetailedDlg::PrintClientArea(QPrinter& printer) {
-    const QPixmap window = grab();
-    QPainter p;
-    if (!p.begin(&printer)) return;
-    // A logical pixel is 1/logicalDpi inch on the screen; keep that size on paper, but never
-    // let the page cut the picture off.
-    const QSizeF logical = QSizeF(window.size()) / window.devicePixelRatio();
-    const double perPixel = double(printer.resolution()) / logicalDpiX();
-    QSizeF target = logical * perPixel;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
-    if (target.width() > page.width() || target.height() > page.height())
-        target.scale(page.size(), Qt::KeepAspectRatio);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRectF(QPointF(0, 0), target), window, QRectF(window.rect()));
-    p.end();
+    if (PCMain->currentWidget() == TabSheet1) {
+        kivPrintWidget(*ILPh, printer);
+        return;
+    }
+    QRect used = SGStatePoints->geometry().translated(Panel2->pos());
+    if (const QWidget* scheme = VisibleScheme())
+        used |= scheme->geometry().translated(scheme->parentWidget()->pos());
+    kivPrintWidget(*TabSheet2, printer, used);
 }
 
 void TDetailedDlg::BtnExportOverviewClick() {
@@ -432,6 +499,13 @@ void TDetailedDlg::TBPrintClick() {
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
     PrintClientArea(printer);
+}
+
+void TDetailedDlg::TBSaveDiagramClick() {
+    const QString file = kivAskPictureFile(this, kivTr("Frostline diagram"));
+    if (file.isEmpty()) return;
+    const QString reason = SaveDiagram(file);
+    if (!reason.isEmpty()) QMessageBox::critical(this, windowTitle(), reason);
 }
 
 void TDetailedDlg::ToolButton2Click() {

@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <span>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -33,24 +34,32 @@ public:
 
     /// @name Loaders: the page's state at its last repaint
     /// T K, P bar, V m3/kg, H kJ/kg, S J/(kg K), h2w J/kg, isotherms kJ/kg and bar. Each fills
-    /// the table, draws the cycle on the chart and shows the variant's scheme.
+    /// the table, draws the cycle on the chart and shows the variant's scheme. Reason is the
+    /// untranslated verdict of the plausibility rule, empty for a valid cycle: otherwise the
+    /// table says it below the values and the cycle is drawn in grey.
     /// @{
     void SetValues1(const TSlotArray<6>& T, const TSlotArray<6>& P, const TSlotArray<6>& V,
                     const TSlotArray<6>& H, const TSlotArray<6>& S, double h2w, bool LiqWarn,
-                    double X5, const TIsothermArray<6>& AIsotherm);
+                    double X5, const TIsothermArray<6>& AIsotherm, const std::string& Reason = {});
     void SetValues2(const TSlotArray<12>& T, const TSlotArray<12>& P, const TSlotArray<12>& V,
                     const TSlotArray<12>& H, const TSlotArray<12>& S, double h2w, bool LiqWarn,
-                    double X5, const TIsothermArray<12>& AIsotherm);
+                    double X5, const TIsothermArray<12>& AIsotherm, const std::string& Reason = {});
     void SetValues3(const TSlotArray<12>& T, const TSlotArray<12>& P, const TSlotArray<12>& V,
                     const TSlotArray<12>& H, const TSlotArray<12>& S, double h2w, bool LiqWarn,
-                    double X5, const TIsothermArray<12>& AIsotherm);
+                    double X5, const TIsothermArray<12>& AIsotherm, const std::string& Reason = {});
     /// @}
 
     /// The chart picture with the cycle drawn on it (logical size 1001 x 672).
     QImage ChartImage(qreal devicePixelRatio) const;
+    /// Chart, reference note and cycle onto any painter, in the chart's pixels.
+    void PaintDiagram(QPainter& painter) const;
+    /// Writes the chart with the cycle as PNG, SVG or PDF; returns why it failed, else empty.
+    QString SaveDiagram(const QString& file) const;
+    /// Row of the table that gives the reason why there is no valid cycle; -1 when valid.
+    int ReasonRow() const { return FReasonRow; }
     /// The first visible scheme on a white ground, at its size on the page; null when none.
     QImage SchemeImage(qreal devicePixelRatio) const;
-    /// The window's client area on the printer, in proportion to the printer's resolution.
+    /// The page on show on the printer, drawn at its resolution and scaled to fit the paper.
     void PrintClientArea(QPrinter& printer);
 
     /// @name Handlers
@@ -59,6 +68,7 @@ public:
     void BitBtn1Click();
     void TBCopyClick();
     void TBPrintClick();
+    void TBSaveDiagramClick();
     void ToolButton2Click();
     /// @}
 
@@ -67,6 +77,7 @@ public:
     QToolBar* ToolBar1;
     QAction* TBCopy;
     QAction* TBPrint;
+    QAction* TBSaveDiagram;
     QAction* ToolButton1; ///< separator
     QAction* ToolButton2; ///< closes the window
     QTabWidget* PCMain;
@@ -112,9 +123,11 @@ private:
     void FitButtons();
 
     void SetValues(TCycleVariant variant, const TStates& states, double h2w, bool LiqWarn,
-                   double X5, std::span<const TIsothermCurve> AIsotherm);
+                   double X5, std::span<const TIsothermCurve> AIsotherm, const std::string& Reason);
     void FillTable(TCycleVariant variant, const TStates& states, double X5);
+    void AddReasonRow(int row);
     void FitColumns();
+    void FitGridWidth();
     void ShowScheme(TCycleVariant variant);
 
     /// The cycle and the enabled isotherms over the chart picture.
@@ -128,4 +141,6 @@ private:
     TCycleVariant FVariant = TCycleVariant::OneStage;
     bool FLoaded = false;
     std::vector<TIsothermCurve> FIsotherms;
+    std::string FReason;
+    int FReasonRow = -1;
 };

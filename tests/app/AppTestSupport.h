@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 QString TestConfigDir();
@@ -41,6 +43,21 @@ inline std::unique_ptr<TForm1> StartProgram() {
     QApplication::processEvents();
     return form;
 }
+
+/// A fresh main window for each test, without a settings file; English afterwards again.
+class TMainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        QFile::remove(SettingsFile());
+        Form = StartProgram();
+    }
+    void TearDown() override {
+        Form.reset();
+        kivTranslator().UseLanguage(QStringLiteral("en"));
+        settings::LanguageID().clear();
+    }
+    std::unique_ptr<TForm1> Form;
+};
 
 /// Paints the page's chart box now, which recomputes the page.
 inline QImage Repaint(TCyclePageWidget* page) {

@@ -15,14 +15,7 @@
 
 namespace {
 
-class DiagramTest : public testing::Test {
-protected:
-    void SetUp() override {
-        QFile::remove(SettingsFile());
-        Form = StartProgram();
-    }
-    std::unique_ptr<TForm1> Form;
-};
+using DiagramTest = TMainWindowTest;
 
 // A marker's filled disc: nearly every pixel within 3 of its centre is dark (black fill or
 // the navy line through it), which the chart underneath never is.

@@ -13,14 +13,12 @@
 
 namespace {
 
-class SliderTest : public testing::Test {
+class SliderTest : public TMainWindowTest {
 protected:
     void SetUp() override {
-        QFile::remove(SettingsFile());
-        Form = StartProgram();
+        TMainWindowTest::SetUp();
         One = Form->PageOneStage();
     }
-    std::unique_ptr<TForm1> Form;
     TOneStagePageWidget* One = nullptr;
 };
 

@@ -1,4 +1,5 @@
 // Commands of the main window: full screen and back, copy, print, language switch.
+#include "../PdfProbe.h"
 #include "AppTestSupport.h"
 #include "TOneStagePageWidget.h"
 
@@ -13,14 +14,7 @@
 
 namespace {
 
-class WindowCommandTest : public testing::Test {
-protected:
-    void SetUp() override {
-        QFile::remove(SettingsFile());
-        Form = StartProgram();
-    }
-    std::unique_ptr<TForm1> Form;
-};
+using WindowCommandTest = TMainWindowTest;
 
 TEST_F(WindowCommandTest, F11TwiceRestoresBoundsMenuAndHiddenTab) {
     Form->setGeometry(100, 80, 1080, 740);
@@ -56,21 +50,32 @@ TEST_F(WindowCommandTest, CopyPutsTheClientAreaOnTheClipboard) {
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(1080, 711));
 }
 
-TEST_F(WindowCommandTest, PrintGivesOnePage) {
+// The print is drawn, not a screen grab: its texts can be read back, and it fills the page's
+// width in either orientation.
+TEST_F(WindowCommandTest, PrintIsVectorAndFillsThePageWidth) {
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("window.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        Form->PrintTo(printer);
+    Repaint(Form->PageOneStage());
+    for (auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        SCOPED_TRACE(orientation == QPageLayout::Portrait ? "portrait" : "landscape");
+        const QString file = dir.filePath(QStringLiteral("window%1.pdf").arg(int(orientation)));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageOrientation(orientation);
+            Form->PrintTo(printer);
+        }
+        const QString text = PdfText(file);
+        EXPECT_TRUE(text.contains(QStringLiteral("Evaporation temperature: 0")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Frostline")));        // the title
+        EXPECT_TRUE(text.contains(QStringLiteral("183.00")));           // Qe
+        EXPECT_TRUE(text.contains(QStringLiteral("saturated liquid"))); // the chart's own text
+        const QImage page = PdfPage(file);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_GE(InkWidthShare(page), 0.8);
+        EXPECT_EQ(orientation == QPageLayout::Landscape, page.width() > page.height());
     }
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray data = pdf.readAll();
-    EXPECT_EQ(
-        data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page "), 1);
-    EXPECT_GT(data.size(), 20000); // the window image is in it
 }
 
 TEST_F(WindowCommandTest, LanguageSwitchTranslatesAndChangesTheNumberFormat) {

@@ -1,6 +1,7 @@
 // The Detailed window: its table, the cycle on its chart, copy and print from both pages.
 #include "DetailedTestSupport.h"
 
+#include "../PdfProbe.h"
 #include "CkivSortStringGrid.h"
 #include "CkivTranslator.h"
 #include "PlantSchemes.h"
@@ -72,10 +73,10 @@ TEST_P(DetailedTable, RowsTextsAndDecimalsFollowTheVariant) {
     const QStringList headings = {QString::fromUtf8(c.PointHeading),
                                   "T [°C]",
                                   "P [bar]",
-                                  "v [m^3/kg]",
-                                  "Rho [kg/m^3]",
+                                  "v [m³/kg]",
+                                  "ρ [kg/m³]",
                                   "h [kJ/kg]",
-                                  "s [kJ/kg-K]"};
+                                  "s [kJ/(kg·K)]"};
     for (int col = 0; col < 7; ++col)
         EXPECT_EQ(g.Cells(col, 0), headings[col]) << col;
     EXPECT_EQ(g.FixedColumnAlign(), QStringList(7, "2"));
@@ -285,34 +286,38 @@ TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, DetailedCommands, ::testing::ValuesIn(AllVariants));
 
-QByteArray PrintToPdf(TDetailedDlg& dlg, const QString& file) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
-    dlg.PrintClientArea(printer);
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-TEST(DetailedCommands, PrintPutsTheClientAreaOfEitherPageOnPaper) {
+// Either page of the window is drawn onto the paper, its texts readable, filling the width in
+// the orientation chosen.
+TEST(DetailedCommands, PrintPutsEitherPageOnPaperAsDrawing) {
     QTemporaryDir dir;
     const auto dlg = Load(TCycleVariant::GasBypass);
     dlg->show();
-    QByteArray pages[2];
-    QWidget* sheets[] = {dlg->TabSheet1, dlg->TabSheet2};
-    for (int i = 0; i < 2; ++i) {
-        dlg->PCMain->setCurrentWidget(sheets[i]);
-        pages[i] = PrintToPdf(*dlg, dir.filePath(QStringLiteral("page%1.pdf").arg(i)));
-        ASSERT_TRUE(pages[i].startsWith("%PDF")) << i;
-        // One picture of the window's client area, at its size in pixels.
-        const QSize px = dlg->size() * dlg->devicePixelRatioF();
-        EXPECT_TRUE(pages[i].contains("/Subtype /Image")) << i;
-        EXPECT_TRUE(pages[i].contains(QStringLiteral("/Width %1").arg(px.width()).toLatin1()));
-        EXPECT_TRUE(pages[i].contains(QStringLiteral("/Height %1").arg(px.height()).toLatin1()));
-        EXPECT_EQ(pages[i].count("/Type /Page\n") + pages[i].count("/Type /Page "), 1);
+    struct TPrintCase {
+        QWidget* Sheet;
+        QPageLayout::Orientation Orientation;
+        const char* Expected; ///< a text only that page shows
+    };
+    const TPrintCase cases[] = {{dlg->TabSheet1, QPageLayout::Landscape, "saturated liquid"},
+                                {dlg->TabSheet2, QPageLayout::Portrait, "h2w [kJ/kg]:"}};
+    for (const TPrintCase& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        dlg->PCMain->setCurrentWidget(c.Sheet);
+        const QString file = dir.filePath(QString::fromLatin1(c.Expected).left(4) + ".pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageOrientation(c.Orientation);
+        dlg->PrintClientArea(printer);
+        QFile pdf(file);
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        const QByteArray data = pdf.readAll();
+        EXPECT_EQ(data.count("/Type /Page\n") + data.count("/Type /Page "), 1);
+        EXPECT_TRUE(PdfText(file).contains(QString::fromLatin1(c.Expected)));
+        const QImage page = PdfPage(file);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_GE(InkWidthShare(page), 0.8);
+        EXPECT_EQ(c.Orientation == QPageLayout::Landscape, page.width() > page.height());
     }
-    EXPECT_NE(pages[0], pages[1]);
 }
 
 TEST(DetailedCommands, PrintAsksForThePrinterFirstAndCancelPrintsNothing) {

@@ -1,0 +1,82 @@
+// Renders the main window's pages and the Detailed window to PNG files, for a look and for
+// the README: screenshots <folder> [language] [Detailed] [impossible]. "impossible" sets an
+// evaporation at 15 degC under a high pressure of 50 bar. Set QT_SCALE_FACTOR=2 for 200 %.
+// Runs offscreen in a throw-away home, so the real settings file stays untouched.
+#include "CkivTranslator.h"
+#include "DDetailed.h"
+#include "FrostlineSettings.h"
+#include "MFrostline.h"
+#include "TCyclePageWidget.h"
+#include "TErrorReport.h"
+#include "TSliderPanel.h"
+
+#include <QSlider>
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const char* const PageNames[] = {"one-stage", "gas-bypass", "ejector"};
+const int PageIndexes[] = {TForm1::piOneStage, TForm1::piGasBypass, TForm1::piEjector};
+
+void Save(QWidget* widget, const QString& file) {
+    QCoreApplication::processEvents(); // scroll bars show or hide through queued calls
+    widget->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TkivApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: screenshots <folder> [language] [Detailed]\n");
+        return 2;
+    }
+    const QDir out(args[1]);
+    QDir().mkpath(out.path());
+    const QString language = args.size() > 2 ? args[2] : QStringLiteral("en");
+    kivTranslator().TextDomain(QStringLiteral("Frostline"));
+    kivTranslator().SetLocaleDir(QStringLiteral(FROSTLINE_LOCALE_DIR));
+    kivTranslator().UseLanguage(language);
+
+    TForm1 form;
+    form.show();
+    if (args.contains(QStringLiteral("impossible")))
+        for (TCyclePageWidget* page : form.Pages())
+            for (TSliderPanel* panel : page->findChildren<TSliderPanel*>()) {
+                if (panel->objectName().startsWith(QStringLiteral("PanelTe")))
+                    panel->Slider()->setValue(15);
+                if (panel->objectName().startsWith(QStringLiteral("PanelPg")))
+                    panel->Slider()->setValue(50);
+            }
+    for (int i = 0; i < 3; ++i) {
+        form.PCMain()->setCurrentIndex(PageIndexes[i]);
+        QCoreApplication::processEvents();
+        form.Pages()[i]->PaintBox()->grab(); // a computation fills the labels first
+        Save(&form, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(PageNames[i]))));
+        if (!args.contains(QStringLiteral("Detailed"))) continue;
+        QTimer::singleShot(0, [&] {
+            QWidget* dlg = QApplication::activeModalWidget();
+            if (!dlg) return;
+            const QString name = QStringLiteral("detailed-%1").arg(QLatin1String(PageNames[i]));
+            auto* detailed = static_cast<TDetailedDlg*>(dlg);
+            Save(detailed, out.filePath(name + QStringLiteral("-chart.png")));
+            detailed->PCMain->setCurrentIndex(1);
+            Save(detailed, out.filePath(name + QStringLiteral("-table.png")));
+            detailed->reject();
+        });
+        form.OpenDetailed(i);
+    }
+    settings::TabIdx() = 0;
+    return 0;
+}
