@@ -62,11 +62,17 @@ void TForm1::FormCreate() {
     const QSize room(ClientWidth, ClientHeight - FPCMain->tabBar()->sizeHint().height());
     for (TCyclePageWidget* page : Pages())
         page->SetDesignedRoom(room);
-    kivCentreOnScreen(this);
     int page = settings::TabIdx();
     if (page < 0 || page >= FPCMain->count() || page == piFullScreenOff) page = piOneStage;
     FPCMain->setCurrentIndex(page);
     FLastActivePage = page;
+}
+
+// Centred once, when the window first shows with its final size.
+void TForm1::showEvent(QShowEvent* event) {
+    if (!FPlaced) kivCentreOnScreen(this);
+    FPlaced = true;
+    QMainWindow::showEvent(event);
 }
 
 void TForm1::CreateMenu() {

@@ -64,6 +64,9 @@ public:
     /// The Detailed window of a page (0: one stage, 1: gas bypass, 2: ejector), modal.
     void OpenDetailed(int page);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FormCreate();
     void CreateMenu();
@@ -76,6 +79,7 @@ private:
     TEjectorPageWidget* FEjector = nullptr;
     int FLastActivePage = 0;
     bool FIsFullScreen = false;
+    bool FPlaced = false;
     Qt::WindowStates FSavedState;
     QRect FSavedBounds;
 };

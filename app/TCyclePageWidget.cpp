@@ -278,6 +278,9 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
         FFlowRows.push_back({text(kivTrNoop("Massflow fraction in evaporator")),
                              text(QStringLiteral("=")),
                              FmQeFrac = text(QStringLiteral("1"), Qt::AlignRight)});
+        // The Detailed table gives another fraction of the same flow on the ejector page.
+        for (QLabel* l : FFlowRows.back())
+            l->setToolTip(kivTrNoop("Evaporator mass flow per kg of compressor mass flow"));
     }
     if (pressureLift)
         FFlowRows.push_back({text(kivTrNoop("Pressure lift by the ejector")),

@@ -222,7 +222,7 @@ void PaintTitleAndLegend(QPainter& p, const TLayout& l) {
     const QFontMetricsF tm(p.font());
     const double top = std::max(1.0, l.Plot.top() - tm.height() - 3);
     p.setPen(AxisColour);
-    const QString title = QStringLiteral("R744 (CO") + QChar(0x2082) + QStringLiteral(")");
+    const QString title = QString::fromUtf8(kivNoTr("R744 (CO₂)"));
     p.drawText(QRectF(l.Plot.left() + 40, top, 200, tm.height()), Qt::AlignLeft | Qt::AlignBottom,
                title);
 

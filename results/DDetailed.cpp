@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -218,6 +220,7 @@ void TDetailedDlg::CreateStatePointsPage() {
                                    Panel2Height - GridRect.top() - GridRect.height());
     SGStatePoints = new TkivSortStringGrid(Panel2);
     SGStatePoints->setObjectName("SGStatePoints");
+    SGStatePoints->viewport()->installEventFilter(this);
     SetupGrid();
     gridLayout->addWidget(SGStatePoints);
     layout->addWidget(Panel2);
@@ -329,8 +332,10 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
     int extra = row + 2;
     g.SetCells(0, extra, QStringLiteral("h2w [kJ/kg]:"));
     g.SetCells(1, extra, Fixed(Fh2w / 1000.0, 1));
+    FFlowRow = -1;
     if (variant != TCycleVariant::OneStage) {
         ++extra;
+        FFlowRow = extra;
         g.SetCells(0, extra, QStringLiteral("m_dot_e [-]:"));
         g.SetCells(1, extra, Fixed(1.0 - X5, 3));
     }
@@ -389,6 +394,28 @@ void TDetailedDlg::FitGridWidth() {
                                          Panel2Height - GridRect.top() - GridRect.height());
 }
 
+// 1 - X5 is the evaporator's share of the compressor flow on the gas-bypass page, but of the
+// ejector's outlet flow on the ejector page, where the main window shows it per kg of
+// compressor flow instead.
+QString TDetailedDlg::FlowFractionHint() const {
+    if (FVariant == TCycleVariant::Ejector)
+        return kivTr("Evaporator mass flow per kg of the ejector's outlet flow (compressor plus "
+                     "evaporator mass flow)");
+    return kivTr("Evaporator mass flow per kg of compressor mass flow");
+}
+
+bool TDetailedDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != SGStatePoints->viewport() || event->type() != QEvent::ToolTip)
+        return QDialog::eventFilter(watched, event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const TkivGridCoord cell = SGStatePoints->MouseCoord(help->pos().x(), help->pos().y());
+    if (FFlowRow >= 0 && cell.Y == FFlowRow && cell.X <= 1)
+        QToolTip::showText(help->globalPos(), FlowFractionHint(), SGStatePoints);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void TDetailedDlg::ShowScheme(TCycleVariant variant) {
     Image1->setVisible(variant == TCycleVariant::OneStage);
     Image2->setVisible(variant == TCycleVariant::GasBypass);
@@ -433,6 +460,23 @@ void TDetailedDlg::PaintDiagram(QPainter& painter) const {
         TPhChartRenderer::Paint(painter, FMapping);
     TPhChartRenderer::PaintReferenceNote(painter, FMapping);
     PaintChart(painter);
+    PaintReason(painter);
+}
+
+// A grey cycle on paper or in a saved picture says why it is grey.
+void TDetailedDlg::PaintReason(QPainter& painter) const {
+    if (FReason.empty()) return;
+    const QString text = kivTr(FReason.c_str());
+    painter.save();
+    painter.setFont(kivFont(13, true));
+    const QFontMetrics fm(painter.font());
+    const TPixel corner = FMapping.PhToPixel(FMapping.HMin, FMapping.PMax);
+    QRect box(QPoint(corner.X + 8, corner.Y + 8), fm.size(Qt::TextSingleLine, text));
+    box.adjust(-3, -1, 3, 1);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(Qt::red);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.restore();
 }
 
 QImage TDetailedDlg::ChartImage(qreal devicePixelRatio) const {

@@ -57,6 +57,10 @@ public:
     QString SaveDiagram(const QString& file) const;
     /// Row of the table that gives the reason why there is no valid cycle; -1 when valid.
     int ReasonRow() const { return FReasonRow; }
+    /// Row of the evaporator's mass-flow fraction; -1 on the one-stage variant.
+    int FlowRow() const { return FFlowRow; }
+    /// What the fraction in FlowRow is relative to, in the current language.
+    QString FlowFractionHint() const;
     /// The first visible scheme on a white ground, at its size on the page; null when none.
     QImage SchemeImage(qreal devicePixelRatio) const;
     /// The page on show on the printer, drawn at its resolution and scaled to fit the paper.
@@ -110,6 +114,10 @@ public:
     /// The chart's pixel mapping.
     const TPhChartMapping& Mapping() const { return FMapping; }
 
+protected:
+    /// Tool tip of the mass-flow fraction's row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct TStates {
         std::span<const double> T, P, V, H, S;
@@ -132,6 +140,7 @@ private:
 
     /// The cycle and the enabled isotherms over the chart picture.
     void PaintChart(QPainter& painter) const;
+    void PaintReason(QPainter& painter) const;
     TPixel Point(int slot) const;
 
     QWidget* VisibleScheme() const;
@@ -143,4 +152,5 @@ private:
     std::vector<TIsothermCurve> FIsotherms;
     std::string FReason;
     int FReasonRow = -1;
+    int FFlowRow = -1;
 };

@@ -5,16 +5,20 @@
 #include "kivExcelSheet.h"
 #include "kivTr.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <xlsxwriter.h>
@@ -204,6 +208,12 @@ private:
     std::map<std::tuple<bool, bool, qint64, int, bool>, lxw_format*> FFormats;
 };
 
+// "Frostline - <Name> - <when>": the program's name, the table's, and a date.
+QString WorkbookStem(const QString& Name, const QString& when) {
+    return QString::fromUtf8(kivNoTr("Frostline - %1 - %2"))
+        .arg(Name.isEmpty() ? kivTr("Table") : Name, when);
+}
+
 // The reserved file goes again unless the export completes.
 class TFileGuard {
 public:
@@ -237,17 +247,46 @@ TkivExcelExport::TkivExcelExport() {
     };
 }
 
+QString TkivExcelExport::SuggestedFile(const QString& Name) const {
+    QString folder = FLastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    return QDir(folder).filePath(
+        WorkbookStem(Name, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))) +
+        QStringLiteral(".xlsx"));
+}
+
+QString TkivExcelExport::WriteFile(const TExcelSheet& Sheet, const QString& Target) const {
+    const QString cannot = kivTr("The file %1 cannot be created: %2");
+    QTemporaryFile part(QFileInfo(Target).absolutePath() + QStringLiteral("/.frostline-XXXXXX"));
+    if (!part.open()) return cannot.arg(Target, part.errorString());
+    part.close();
+    const QString reason = WriteExcelWorkbook(Sheet, part.fileName(), SpreadsheetFont());
+    if (!reason.isEmpty()) return reason;
+    QFile::remove(Target);
+    QFile written(part.fileName());
+    if (!written.rename(Target)) return cannot.arg(Target, written.errorString());
+    part.setAutoRemove(false);
+    return {};
+}
+
 // A new, empty file in the folder, reserved so no other export takes the same name.
 QString TkivExcelExport::NewFileName(const QString& Name, QString& Reason) const {
-    const QDir folder(Folder.isEmpty() ? QDir::tempPath() : Folder);
-    const QString stem =
-        QStringLiteral("Frostline - %1 - %2")
-            .arg(Name.isEmpty() ? kivTr("Table") : Name,
-                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
+    // The system's temporary folder is named empty when the folder it names does not exist;
+    // the current folder must not take its place unasked.
+    const QString base = Folder.isEmpty() ? QDir::tempPath() : Folder;
+    if (base.isEmpty()) {
+        Reason = kivTr("The folder for temporary files does not exist.");
+        return {};
+    }
+    const QDir folder(base);
+    const QString stem = WorkbookStem(
+        Name, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss")));
     for (int n = 1;; ++n) {
-        const QString file =
-            folder.absoluteFilePath(n == 1 ? stem + QStringLiteral(".xlsx")
-                                           : QStringLiteral("%1 (%2).xlsx").arg(stem).arg(n));
+        const QString file = folder.absoluteFilePath(
+            n == 1 ? stem + QStringLiteral(".xlsx")
+                   : QString::fromUtf8(kivNoTr("%1 (%2).xlsx")).arg(stem).arg(n));
         QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return file;
         if (!f.exists() || n >= 100) {
@@ -260,6 +299,12 @@ QString TkivExcelExport::NewFileName(const QString& Name, QString& Reason) const
 QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
                              const QStringList* HeadingLines, const QString& Name) {
     QWidget* owner = Grid.window();
+    QString chosen;
+    if (ChooseFile) {
+        chosen = ChooseFile(owner, SuggestedFile(Name));
+        if (chosen.isEmpty()) return {}; // cancelled
+        if (QFileInfo(chosen).suffix().isEmpty()) chosen += QStringLiteral(".xlsx");
+    }
     std::unique_ptr<TTableProgressDlg> progress;
     if (ShowProgress) progress = ShowTableProgress(true, Grid.ColCount(), kivTr("Export to Excel"));
 
@@ -270,9 +315,9 @@ QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
     };
 
     QString reason;
-    const QString file = NewFileName(Name, reason);
+    const QString file = chosen.isEmpty() ? NewFileName(Name, reason) : chosen;
     if (file.isEmpty()) return fail(reason);
-    TFileGuard guard(file);
+    TFileGuard guard(chosen.isEmpty() ? file : QString());
 
     TGridToSheetHooks hooks;
     if (progress) {
@@ -281,10 +326,12 @@ QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
     }
     const TExcelSheet sheet =
         GridToSheet(Grid, HeadingLines ? *HeadingLines : QStringList(), hooks);
-    reason = WriteExcelWorkbook(sheet, file, SpreadsheetFont());
+    reason = chosen.isEmpty() ? WriteExcelWorkbook(sheet, file, SpreadsheetFont())
+                              : WriteFile(sheet, file);
     if (!reason.isEmpty()) return fail(reason);
     guard.Keep();
     progress.reset();
+    if (!chosen.isEmpty()) FLastFolder = QFileInfo(chosen).absolutePath();
 
     if (!OpenFile(file))
         ShowSaved(owner, kivTr("No program was found to open the workbook. It was saved as:") +
@@ -293,7 +340,14 @@ QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
 }
 
 TkivExcelExport& DefaultExcelExport() {
-    static TkivExcelExport instance;
+    static TkivExcelExport instance = [] {
+        TkivExcelExport e;
+        e.ChooseFile = [](QWidget* parent, const QString& suggested) {
+            return QFileDialog::getSaveFileName(parent, kivTr("Export table"), suggested,
+                                                kivTr("Excel workbook (*.xlsx)"));
+        };
+        return e;
+    }();
     return instance;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Export of a string grid to a spreadsheet: a new .xlsx workbook in the temporary folder,
-// written with libxlsxwriter (values, bold and italic, fills, merged centred ranges, fitted
-// column widths, frozen heading area), then opened with the desktop's default application.
+// Export of a string grid to a spreadsheet: a new .xlsx workbook where the user chooses to save
+// it (or, without a chooser, in a folder of the program's choice), written with libxlsxwriter
+// (values, bold and italic, fills, merged centred ranges, fitted column widths, frozen heading
+// area), then opened with the desktop's default application.
 #include <QString>
 #include <QStringList>
 
@@ -17,13 +18,16 @@ struct TExcelSheet;
 /// the workbook is complete.
 QString WriteExcelWorkbook(const TExcelSheet& Sheet, const QString& File, const QFont& MeasureFont);
 
-/// Where an export goes and how it is shown. The defaults: the temporary folder, the desktop's
-/// default application, message boxes.
+/// Where an export goes and how it is shown. The defaults: no chooser (a new file in Folder),
+/// the desktop's default application, message boxes.
 class TkivExcelExport {
 public:
     TkivExcelExport();
 
-    /// Folder of the workbooks; empty: the temporary folder.
+    /// Asks where to save, starting from Suggested; an empty answer cancels the export. When
+    /// not set, the workbook gets a new name in Folder.
+    std::function<QString(QWidget* Parent, const QString& Suggested)> ChooseFile;
+    /// Folder of the workbooks when nothing asks; empty: the temporary folder.
     QString Folder;
     /// Opens a written workbook; false when nothing could open it.
     std::function<bool(const QString& File)> OpenFile;
@@ -37,11 +41,20 @@ public:
     QString Run(TkivSortStringGrid& Grid, bool ShowProgress, const QStringList* HeadingLines,
                 const QString& Name);
 
+    /// The name offered by the chooser: "Frostline - <Name> - <date>.xlsx" in the folder saved
+    /// to last, the documents folder at first (the home folder when there is none).
+    QString SuggestedFile(const QString& Name) const;
+
 private:
     QString NewFileName(const QString& Name, QString& Reason) const;
+    // The workbook is written beside Target under another name and takes its place only when
+    // complete, so a failed export leaves an existing file as it was.
+    QString WriteFile(const TExcelSheet& Sheet, const QString& Target) const;
+
+    QString FLastFolder;
 };
 
-/// The process's export settings, used by ExportToExcel.
+/// The process's export settings, used by ExportToExcel: a save dialog chooses the file.
 TkivExcelExport& DefaultExcelExport();
 
 /// Exports the grid with the default settings. Name goes into the file name ("Frostline -

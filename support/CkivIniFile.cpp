@@ -1,14 +1,14 @@
 #include "CkivIniFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
-
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+// Names compare without regard to case: their case-folded form is the key of the hashes.
+QString Folded(const QString& name) {
+    return name.toCaseFolded();
 }
 
 } // namespace
@@ -16,7 +16,14 @@ bool SameName(const QString& a, const QString& b) {
 TkivIniFile::TkivIniFile(const QString& fileName) : FFileName(fileName) {
     if (fileName.isEmpty()) return;
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) Parse(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) return;
+    if (file.size() > MaxFileSize) {
+        qWarning().noquote() << QStringLiteral("%1 is larger than %2 bytes and is ignored.")
+                                    .arg(fileName)
+                                    .arg(MaxFileSize);
+        return;
+    }
+    Parse(file.readAll());
 }
 
 TkivIniFile TkivIniFile::FromText(const QByteArray& text) {
@@ -37,21 +44,18 @@ void TkivIniFile::Parse(const QByteArray& text) {
         const qsizetype eq = line.indexOf(u'=');
         if (current == nullptr || eq <= 0) continue;
         const QString key = line.left(eq).trimmed();
-        if (EntryIndex(*current, key) < 0)
-            current->Entries.push_back({key, line.mid(eq + 1).trimmed()});
+        if (EntryIndex(*current, key) >= 0) continue;
+        current->Index.insert(Folded(key), qsizetype(current->Entries.size()));
+        current->Entries.push_back({key, line.mid(eq + 1).trimmed()});
     }
 }
 
 qsizetype TkivIniFile::SectionIndex(const QString& name) const {
-    const auto it = std::find_if(FSections.begin(), FSections.end(),
-                                 [&](const TSection& s) { return SameName(s.Name, name); });
-    return it == FSections.end() ? -1 : it - FSections.begin();
+    return FSectionIndex.value(Folded(name), -1);
 }
 
 qsizetype TkivIniFile::EntryIndex(const TSection& section, const QString& key) {
-    const auto it = std::find_if(section.Entries.begin(), section.Entries.end(),
-                                 [&](const TEntry& e) { return SameName(e.Key, key); });
-    return it == section.Entries.end() ? -1 : it - section.Entries.begin();
+    return section.Index.value(Folded(key), -1);
 }
 
 const TkivIniFile::TEntry* TkivIniFile::FindEntry(const QString& section,
@@ -65,7 +69,8 @@ const TkivIniFile::TEntry* TkivIniFile::FindEntry(const QString& section,
 TkivIniFile::TSection& TkivIniFile::SectionForWriting(const QString& name) {
     const qsizetype s = SectionIndex(name);
     if (s >= 0) return FSections[s];
-    FSections.push_back({name, {}});
+    FSectionIndex.insert(Folded(name), qsizetype(FSections.size()));
+    FSections.push_back({name, {}, {}});
     return FSections.back();
 }
 
@@ -108,10 +113,12 @@ int TkivIniFile::ReadInteger(const QString& section, const QString& key, int def
 void TkivIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     TSection& s = SectionForWriting(section);
     const qsizetype e = EntryIndex(s, key);
-    if (e >= 0)
+    if (e >= 0) {
         s.Entries[e].Value = value;
-    else
-        s.Entries.push_back({key, value});
+        return;
+    }
+    s.Index.insert(Folded(key), qsizetype(s.Entries.size()));
+    s.Entries.push_back({key, value});
 }
 
 void TkivIniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -119,7 +126,12 @@ void TkivIniFile::WriteInteger(const QString& section, const QString& key, int v
 }
 
 void TkivIniFile::EraseSection(const QString& section) {
-    std::erase_if(FSections, [&](const TSection& s) { return SameName(s.Name, section); });
+    const qsizetype s = SectionIndex(section);
+    if (s < 0) return;
+    FSections.erase(FSections.begin() + s);
+    FSectionIndex.clear();
+    for (qsizetype i = 0; i < qsizetype(FSections.size()); ++i)
+        FSectionIndex.insert(Folded(FSections[std::size_t(i)].Name), i);
 }
 
 QByteArray TkivIniFile::ToText() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,15 @@
 // Initialisation file in plain text: [Section] lines and key=value lines, readable by hand.
 // Section and key names compare without regard to case, as on the desktop the format comes
 // from; the first occurrence of a key wins. Lines that are neither are ignored, so a damaged
-// or foreign file reads as whatever sections and keys it still holds.
+// or foreign file reads as whatever sections and keys it still holds. Names are found through
+// a hash, so reading a file takes time in proportion to its size.
 class TkivIniFile {
 public:
-    // Reads FileName when it exists; a missing or unreadable file gives an empty ini file.
+    // Settings files are small; anything larger is not one of ours.
+    static constexpr qint64 MaxFileSize = 1024 * 1024; // bytes
+
+    // Reads FileName when it exists; a missing, unreadable or oversized file (with a warning)
+    // gives an empty ini file.
     explicit TkivIniFile(const QString& fileName = QString());
 
     static TkivIniFile FromText(const QByteArray& text);
@@ -45,6 +51,7 @@ private:
     struct TSection {
         QString Name;
         std::vector<TEntry> Entries;
+        QHash<QString, qsizetype> Index; ///< case-folded key -> entry
     };
 
     void Parse(const QByteArray& text);
@@ -56,4 +63,5 @@ private:
 
     QString FFileName;
     std::vector<TSection> FSections;
+    QHash<QString, qsizetype> FSectionIndex; ///< case-folded name -> section
 };

@@ -34,6 +34,14 @@ QString FirstSystemLocation(QStandardPaths::StandardLocation type) {
     return it == all.end() ? QString() : *it;
 }
 
+// A name from the version block as one folder or file name: path separators dropped, and "."
+// or ".." (which would leave the folder) taken as no name at all.
+QString OneFolderName(const QString& name) {
+    QString safe = name;
+    safe.remove(u'/').remove(u'\\');
+    return safe == QLatin1String(".") || safe == QLatin1String("..") ? QString() : safe;
+}
+
 bool IsAllUserKind(TProductDirKind kind) {
     return kind >= pdkAllUserAppDataDir && kind <= pdkAllUserProductDocDir && kind % 2 == 1;
 }
@@ -135,7 +143,7 @@ QString TkivProductVersionHandler::CreateAndRemember(TDirMemory& memory, const Q
 QString TkivProductVersionHandler::FormFolder(TDirMemory& memory, TFolderGetter base,
                                               const QString& name) {
     if (Found(memory)) return Value(memory);
-    return CreateAndRemember(memory, WithDelimiter((this->*base)() + name));
+    return CreateAndRemember(memory, WithDelimiter((this->*base)() + OneFolderName(name)));
 }
 
 QString TkivProductVersionHandler::AllUsers(TFolderGetter getter) {
@@ -242,8 +250,20 @@ QString TkivProductVersionHandler::PathToExeFile() const {
 }
 
 QString TkivProductVersionHandler::IniFileName() {
+    const QString name = OneFolderName(ProductFileName());
+    if (name.isEmpty()) return OwnIniFileName();
     const QString folder = FIniInPackageDir ? PackageAppDataDir() : ProductAppDataDir();
-    return folder + ProductFileName() + u'.' + FIniExt;
+    return folder + name + u'.' + FIniExt;
+}
+
+// Without a product name the company and product folders are the application-data folder
+// itself; the settings still get a folder of their own, named after the program file.
+QString TkivProductVersionHandler::OwnIniFileName() {
+    QString own = OneFolderName(QFileInfo(ProgramFilePath()).completeBaseName());
+    if (own.isEmpty()) own = QStringLiteral("Frostline");
+    const QString folder = WithDelimiter(AppDataDir() + own);
+    if (FCreateDirs) QDir().mkpath(folder);
+    return folder + own + u'.' + FIniExt;
 }
 
 QString TkivProductVersionHandler::InstallTextFileName() {

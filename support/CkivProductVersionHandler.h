@@ -93,6 +93,8 @@ public:
     QString ProductPFDir();
     QString PathToExeFile() const;
 
+    // The settings file; a block without a usable product name gives the settings a folder of
+    // their own named after the program file, never a file directly in the shared folder.
     QString IniFileName();
     QString InstallTextFileName();
     QString HelpFileName() const;
@@ -130,6 +132,7 @@ private:
     QString Remember(TDirMemory& memory, const QString& path);
     QString CreateAndRemember(TDirMemory& memory, const QString& path);
     QString FormFolder(TDirMemory& memory, TFolderGetter base, const QString& name);
+    QString OwnIniFileName();
     QString AllUsers(TFolderGetter getter);
     QString BaseFolder(TProductDirKind kind);
     QString GetSettingsFolder(const QString& name);

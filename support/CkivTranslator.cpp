@@ -170,11 +170,13 @@ void TkivTranslator::Load() {
         TkivMoFile catalogue = TkivMoFile::FromFile(file);
         if (!catalogue.IsValid()) return;
         if (!catalogue.IsUtf8()) {
-            ShowMessage(QStringLiteral("Localization problem"),
-                        QStringLiteral("The translation for the language code %1 (in %2) does not "
-                                       "have charset=utf-8 in its Content-Type. Translations are "
-                                       "turned off.")
-                            .arg(FLanguage, file));
+            // No catalogue can translate this: it says that translation is off.
+            ShowMessage(
+                kivNoTr("Localization problem"),
+                QString::fromUtf8(
+                    kivNoTr("The translation for the language code %1 (in %2) does not have "
+                            "charset=utf-8 in its Content-Type. Translations are turned off."))
+                    .arg(FLanguage, file));
             return;
         }
         FCatalogue = std::move(catalogue);

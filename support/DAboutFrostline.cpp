@@ -31,19 +31,23 @@ struct TPartner {
     const char* Url;
 };
 
+// Names and emblems are the projects' own, in every language.
 const TPartner PartnerList[] = {
-    {"Qt", "Qt", kivTrNoop("User interface"), QColor(47, 140, 64), "https://www.qt.io"},
-    {"libxlsxwriter", "xw", kivTrNoop("Spreadsheet export"), QColor(29, 111, 66),
+    {kivNoTr("Qt"), kivNoTr("Qt"), kivTrNoop("User interface"), QColor(47, 140, 64),
+     "https://www.qt.io"},
+    {kivNoTr("libxlsxwriter"), kivNoTr("xw"), kivTrNoop("Spreadsheet export"), QColor(29, 111, 66),
      "https://libxlsxwriter.github.io"},
-    {"GoogleTest", "GT", kivTrNoop("Unit tests"), QColor(51, 103, 214),
+    {kivNoTr("GoogleTest"), kivNoTr("GT"), kivTrNoop("Unit tests"), QColor(51, 103, 214),
      "https://github.com/google/googletest"},
-    {"Google Benchmark", "GB", kivTrNoop("Benchmarks"), QColor(197, 34, 31),
+    {kivNoTr("Google Benchmark"), kivNoTr("GB"), kivTrNoop("Benchmarks"), QColor(197, 34, 31),
      "https://github.com/google/benchmark"},
-    {"GNU gettext", "po", kivTrNoop("Translations"), QColor(142, 68, 173),
+    {kivNoTr("GNU gettext"), kivNoTr("po"), kivTrNoop("Translations"), QColor(142, 68, 173),
      "https://www.gnu.org/software/gettext/"},
-    {"CMake", "CM", kivTrNoop("Build system"), QColor(11, 111, 164), "https://cmake.org"},
-    {"Ninja", "Nj", kivTrNoop("Build tool"), QColor(85, 85, 85), "https://ninja-build.org"},
-    {"DejaVu Fonts", "Dv", kivTrNoop("Fonts"), QColor(160, 110, 10),
+    {kivNoTr("CMake"), kivNoTr("CM"), kivTrNoop("Build system"), QColor(11, 111, 164),
+     "https://cmake.org"},
+    {kivNoTr("Ninja"), kivNoTr("Nj"), kivTrNoop("Build tool"), QColor(85, 85, 85),
+     "https://ninja-build.org"},
+    {kivNoTr("DejaVu Fonts"), kivNoTr("Dv"), kivTrNoop("Fonts"), QColor(160, 110, 10),
      "https://dejavu-fonts.github.io"},
 };
 

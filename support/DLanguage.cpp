@@ -3,6 +3,7 @@
 #include "CkivIniFile.h"
 #include "CkivLanguageTable.h"
 #include "CkivTranslator.h"
+#include "kivTr.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -54,7 +55,7 @@ void TLanguageDlg::CreateControls() {
 }
 
 void TLanguageDlg::FillList(const QString& localeDir) {
-    AddRow(QStringLiteral("English"), FullyTranslated);
+    AddRow(kivNoTr("English"), FullyTranslated); // language names are not translated
     const QDir folder(localeDir);
     const TkivIniFile ini(folder.filePath(QStringLiteral("TranslatePct.ini")));
     for (const QString& key : ini.ReadSection(QStringLiteral("TranslatePct")))

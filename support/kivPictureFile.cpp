@@ -80,6 +80,7 @@ QString kivAskPictureFile(QWidget* parent, const QString& suggestedName) {
     QString folder = kivPictureFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
     const QString png = kivTr("PNG picture (*.png)");
     const QString filters = png + QStringLiteral(";;") + kivTr("SVG drawing (*.svg)") +
                             QStringLiteral(";;") + kivTr("PDF document (*.pdf)");

@@ -16,7 +16,8 @@ using TPaintPicture = std::function<void(QPainter& painter)>;
 QString kivSavePicture(const QString& file, const QSizeF& size, const TPaintPicture& paint);
 
 /// The save dialog for a drawing: starts in the folder used last (the documents folder at
-/// first) with the suggested name; empty when the user cancels.
+/// first, the home folder when there is none) with the suggested name; empty when the user
+/// cancels.
 QString kivAskPictureFile(QWidget* parent, const QString& suggestedName);
 
 /// The folder the picture dialog starts in next time; kept in the settings file.

@@ -9,8 +9,8 @@
 // the place it is shown. Designed window texts (setText, setWindowTitle, setToolTip, menu and
 // action texts, tab texts ...) are written as plain English literals; the window translates
 // them all at once from the texts it was created with (TkivTranslator::TranslateComponent).
-// tools/check_catalogues.py finds both kinds in the sources and fails when a catalogue lacks
-// one of them.
+// tools/check_catalogues.py takes every literal out of the sources (xgettext) and fails when
+// a catalogue lacks one that a user can see, however it reaches the widget.
 
 #include <QString>
 
@@ -18,3 +18,8 @@ QString kivTr(const char* text);
 QString kivTr(const QString& text);
 
 #define kivTrNoop(text) text
+
+// A text shown as it stands in every language: a name (of a product, a language), a symbol, a
+// file name, or a message of the translation runtime itself. Marked so that the catalogue
+// check knows it is meant to stay untranslated.
+#define kivNoTr(text) text

@@ -43,6 +43,7 @@ class Entry:
         self.msgstr = []
         self.fuzzy = False
         self.obsolete = False
+        self.references = []  # "file:line" of the "#:" comments
 
     @property
     def translated(self):
@@ -51,6 +52,12 @@ class Entry:
 
 def read_po(path):
     """Entries of a .po file, the header included (msgid "")."""
+    with open(path, encoding="utf-8") as f:
+        return parse_po(f)
+
+
+def parse_po(lines):
+    """Entries of the lines of a .po text, the header included (msgid "")."""
     entries = []
     entry = Entry()
     field = None
@@ -62,54 +69,55 @@ def read_po(path):
         entry = Entry()
         field = None
 
-    with open(path, encoding="utf-8") as f:
-        for raw in f:
-            line = raw.strip()
-            if not line:
+    for raw in lines:
+        line = raw.strip()
+        if not line:
+            flush()
+            continue
+        if line.startswith("#~"):
+            if entry.msgid is not None and not entry.obsolete:
                 flush()
+            entry.obsolete = True
+            line = line[2:].strip()
+            if not line:
                 continue
-            if line.startswith("#~"):
-                if entry.msgid is not None and not entry.obsolete:
-                    flush()
-                entry.obsolete = True
-                line = line[2:].strip()
-                if not line:
-                    continue
-            elif line.startswith("#"):
+        elif line.startswith("#"):
+            if entry.msgid is not None:
+                flush()
+            if line.startswith("#,") and "fuzzy" in line:
+                entry.fuzzy = True
+            if line.startswith("#:"):
+                entry.references += line[2:].split()
+            continue
+        m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[(\d+)\])?)\s+"(.*)"$', line)
+        if m:
+            keyword = m.group(1)
+            text = unescape(m.group(3))
+            if keyword == "msgctxt" or (keyword == "msgid" and entry.msgid is not None
+                                        and entry.msgstr):
                 if entry.msgid is not None:
                     flush()
-                if line.startswith("#,") and "fuzzy" in line:
-                    entry.fuzzy = True
-                continue
-            m = re.match(r'^(msgctxt|msgid_plural|msgid|msgstr(?:\[(\d+)\])?)\s+"(.*)"$', line)
-            if m:
-                keyword = m.group(1)
-                text = unescape(m.group(3))
-                if keyword == "msgctxt" or (keyword == "msgid" and entry.msgid is not None
-                                            and entry.msgstr):
-                    if entry.msgid is not None:
-                        flush()
-                if keyword == "msgctxt":
-                    entry.msgctxt = text
-                elif keyword == "msgid":
-                    entry.msgid = text
-                elif keyword == "msgid_plural":
-                    entry.msgid_plural = text
-                else:
-                    entry.msgstr.append(text)
-                field = keyword
-                continue
-            m = re.match(r'^"(.*)"$', line)
-            if m and field:
-                text = unescape(m.group(1))
-                if field == "msgctxt":
-                    entry.msgctxt += text
-                elif field == "msgid":
-                    entry.msgid += text
-                elif field == "msgid_plural":
-                    entry.msgid_plural += text
-                else:
-                    entry.msgstr[-1] += text
+            if keyword == "msgctxt":
+                entry.msgctxt = text
+            elif keyword == "msgid":
+                entry.msgid = text
+            elif keyword == "msgid_plural":
+                entry.msgid_plural = text
+            else:
+                entry.msgstr.append(text)
+            field = keyword
+            continue
+        m = re.match(r'^"(.*)"$', line)
+        if m and field:
+            text = unescape(m.group(1))
+            if field == "msgctxt":
+                entry.msgctxt += text
+            elif field == "msgid":
+                entry.msgid += text
+            elif field == "msgid_plural":
+                entry.msgid_plural += text
+            else:
+                entry.msgstr[-1] += text
     flush()
     return entries
 

@@ -5,6 +5,7 @@
 #include "CkivTranslator.h"
 #include "FrostlineSettings.h"
 #include "MFrostline.h"
+#include "PhChartMapping.h"
 #include "TCyclePageWidget.h"
 #include "TSliderPanel.h"
 
@@ -58,6 +59,22 @@ protected:
     }
     std::unique_ptr<TForm1> Form;
 };
+
+/// A marker's filled disc: nearly every pixel within 3 of its centre is dark (black fill or
+/// the navy line through it), which the chart underneath never is. Scale is the chart's size
+/// against its design.
+inline bool MarkerAt(const QImage& image, TPixel p, double scale = 1) {
+    const qreal dpr = image.devicePixelRatio() * scale;
+    int dark = 0, all = 0;
+    for (int dx = -3; dx <= 3; ++dx)
+        for (int dy = -3; dy <= 3; ++dy) {
+            if (dx * dx + dy * dy > 9) continue;
+            ++all;
+            const QPoint at(qRound(p.X * dpr) + dx, qRound(p.Y * dpr) + dy);
+            dark += image.pixelColor(at).lightness() < 70;
+        }
+    return dark >= all - 4;
+}
 
 /// Paints the page's chart box now, which recomputes the page.
 inline QImage Repaint(TCyclePageWidget* page) {

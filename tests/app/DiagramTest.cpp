@@ -17,22 +17,6 @@ namespace {
 
 using DiagramTest = TMainWindowTest;
 
-// A marker's filled disc: nearly every pixel within 3 of its centre is dark (black fill or
-// the navy line through it), which the chart underneath never is.
-bool MarkerAt(const QImage& image, TPixel p) {
-    const qreal dpr = image.devicePixelRatio();
-    int dark = 0, all = 0;
-    for (int dx = -3; dx <= 3; ++dx)
-        for (int dy = -3; dy <= 3; ++dy) {
-            if (dx * dx + dy * dy > 9) continue;
-            ++all;
-            dark +=
-                image.pixelColor(qRound((p.X + dx) * dpr), qRound((p.Y + dy) * dpr)).lightness() <
-                70;
-        }
-    return dark >= all - 4;
-}
-
 QColor PixelAt(const QImage& image, TPixel p) {
     const qreal dpr = image.devicePixelRatio();
     return image.pixelColor(qRound(p.X * dpr), qRound(p.Y * dpr));
@@ -52,12 +36,37 @@ TEST_F(DiagramTest, MarkersLandOnTheMappedPixelsOfEveryPage) {
     // Between markers the chart shows through.
     EXPECT_FALSE(MarkerAt(image, mapping.PhToPixel(300, 10)));
 
+    // Page 2 draws the bypass path too: receiver vapour (10), bypass valve (11), mixing (12).
+    auto* bypass = Form->PageGasBypass();
+    const QImage bypassImage = Repaint(bypass);
+    for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}) {
+        const TPixel p = mapping.PhToPixel(bypass->Data.FH[slot], bypass->Data.FP[slot]);
+        EXPECT_TRUE(MarkerAt(bypassImage, p)) << "gas bypass slot " << slot;
+    }
+
     auto* ejector = Form->PageEjector();
     const QImage ejectorImage = Repaint(ejector);
     for (int slot : {2, 3, 4, 5, 6, 7, 8, 10}) {
         const TPixel p = mapping.PhToPixel(ejector->Data.EH[slot], ejector->Data.EP[slot]);
         EXPECT_TRUE(MarkerAt(ejectorImage, p)) << "slot " << slot;
     }
+}
+
+// The compressor outlet before the heat loss: a white marker on the high-pressure isobar,
+// "2w" written right of it (code E).
+TEST_F(DiagramTest, TwoWMarkerIsWhiteWithItsNumberOnTheRight) {
+    auto* one = Form->PageOneStage();
+    const QImage image = Repaint(one);
+    const TPixel w = TPhChartMapping::MainWindow().PhToPixel(one->Data.h2w / 1000, one->Data.P[2]);
+    EXPECT_GT(PixelAt(image, w).lightness(), 240);
+    int dark = 0, ring = 0;
+    for (int dx = 7; dx <= 24; ++dx)
+        for (int dy = -6; dy <= 6; ++dy)
+            dark += PixelAt(image, {w.X + dx, w.Y + dy}).lightness() < 100;
+    for (int d : {-5, 5})
+        ring += PixelAt(image, {w.X + d, w.Y}).lightness() < 150;
+    EXPECT_GT(dark, 15); // the letters
+    EXPECT_EQ(ring, 2);  // the outline, left and right
 }
 
 TEST_F(DiagramTest, RepaintWritesLabelsInDrawingUnits) {

@@ -51,6 +51,78 @@ TEST_F(SliderTest, PageOneCaptionsAndFields) {
     }
 }
 
+// Pages 2 and 3: the same captions on their own panels and fields. Guarded handlers ignore
+// moves while the page's guard is set (every handler on page 2; on page 3 all but the
+// evaporator outlet, isentropic efficiency and heat loss).
+template <typename TData> struct TPageCase {
+    const char* Panel;
+    int Position;
+    const char* Caption;
+    double TData::*Field;
+    double Value;
+    bool Guarded;
+};
+
+template <typename TPage, typename TData>
+void ExpectHandlers(TPage* page, TData& data, const std::vector<TPageCase<TData>>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Panel << " " << c.Position);
+        // With the guard set a guarded handler leaves caption and field alone.
+        const QString before = Caption(page, c.Panel);
+        const double field = data.*c.Field;
+        page->Controls.FInternalCall = true;
+        Move(page, c.Panel, c.Position);
+        page->Controls.FInternalCall = false;
+        if (c.Guarded) {
+            EXPECT_EQ(Caption(page, c.Panel), before);
+            EXPECT_DOUBLE_EQ(data.*c.Field, field);
+        } else {
+            EXPECT_EQ(Caption(page, c.Panel), QString::fromUtf8(c.Caption));
+            EXPECT_DOUBLE_EQ(data.*c.Field, c.Value);
+        }
+        // Moved again by hand: caption and field follow.
+        Move(page, c.Panel, c.Position + 1);
+        Move(page, c.Panel, c.Position);
+        EXPECT_EQ(Caption(page, c.Panel), QString::fromUtf8(c.Caption));
+        EXPECT_DOUBLE_EQ(data.*c.Field, c.Value);
+    }
+}
+
+TEST_F(SliderTest, GasBypassCaptionsFieldsAndGuard) {
+    auto* page = Form->PageGasBypass();
+    using P = TGasBypassPage;
+    ExpectHandlers<TGasBypassPageWidget, P>(
+        page, page->Data,
+        {{"TeGasBypass", -10, "Evaporation temperature: -10 °C", &P::FTeGasBypass, 263.15, true},
+         {"EoGasBypass", -1, "Outlet from evaporator. Quality: 99 %", &P::FEoGasBypass, -1, true},
+         {"EpsTGasBypass", 55, "Efficiency of internal heat exchanger: 55 %", &P::FepsTGasBypass,
+          0.55, true},
+         {"PgGasBypass", 120, "High pressure: 120 bar", &P::FPgGasBypass, 1.2e7, true},
+         {"TgoGasBypass", 35, "Outlet temperature from gas cooler: 35 °C", &P::FTgOGasBypass,
+          308.15, true},
+         {"TimGasBypass", 5, "Intermediate temperature: 5 °C", &P::FTimGasBypass, 278.15, true},
+         {"EtaIsGasBypass", 80, "Isentropic efficiency: 80 %", &P::FEtaIsGasBypass, 0.8, true},
+         {"fQGasBypass", 40, "Heat loss factor: 40 %", &P::FfQGasBypass, 40, true}});
+}
+
+TEST_F(SliderTest, EjectorCaptionsFieldsAndGuard) {
+    auto* page = Form->PageEjector();
+    Repaint(page); // the limit checks read the separator pressure of a computation
+    using P = TEjectorPage;
+    ExpectHandlers<TEjectorPageWidget, P>(
+        page, page->Data,
+        {{"TeEjector", -10, "Evaporation temperature: -10 °C", &P::FTeEjector, 263.15, true},
+         {"EoEjector", -1, "Outlet from evaporator. Quality: 99 %", &P::FEoEjector, -1, false},
+         {"EpsTEjector", 55, "Efficiency of internal heat exchanger: 55 %", &P::FepsTEjector, 0.55,
+          true},
+         {"PgEjector", 120, "High pressure: 120 bar", &P::FPgEjector, 1.2e7, true},
+         {"TgoEjector", 35, "Outlet temperature from gas cooler: 35 °C", &P::FTgOEjector, 308.15,
+          true},
+         {"EpsEjector", 45, "Ejector efficiency: 45 %", &P::FEpsEjector, 0.45, true},
+         {"EtaIsEjector", 80, "Isentropic efficiency: 80 %", &P::FEtaIsEjector, 0.8, false},
+         {"fQEjector", 40, "Heat loss factor: 40 %", &P::FfQEjector, 40, false}});
+}
+
 TEST_F(SliderTest, StartCaptionsShowStartValues) {
     EXPECT_EQ(Caption(One, "Te"), QStringLiteral("Evaporation temperature: 0 °C"));
     EXPECT_EQ(Caption(One, "Eo"), QStringLiteral("Outlet from evaporator. Superheat: 0 K"));

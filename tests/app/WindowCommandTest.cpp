@@ -1,7 +1,14 @@
 // Commands of the main window: full screen and back, copy, print, language switch.
 #include "../PdfProbe.h"
 #include "AppTestSupport.h"
+#include "DLanguage.h"
+#include "TEjectorPageWidget.h"
 #include "TOneStagePageWidget.h"
+#include "TSliderPanel.h"
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QToolButton>
 
 #include <QClipboard>
 #include <QLabel>
@@ -30,6 +37,88 @@ TEST_F(WindowCommandTest, F11TwiceRestoresBoundsMenuAndHiddenTab) {
     EXPECT_TRUE(Form->menuBar()->isVisible());
     EXPECT_FALSE(Form->PCMain()->isTabVisible(TForm1::piFullScreenOff));
     EXPECT_EQ(Form->geometry(), before);
+}
+
+// "Save diagram as" on the Edit menu writes the chart of the page on show, with its cycle.
+TEST_F(WindowCommandTest, SaveDiagramWritesTheActivePagesChart) {
+    QMenu* edit = Form->menuBar()->actions().at(1)->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->actions().contains(Form->EditSaveDiagramCmd));
+    EXPECT_EQ(Form->EditSaveDiagramCmd->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+
+    QTemporaryDir dir;
+    auto* ejector = Form->PageEjector();
+    Form->PCMain()->setCurrentWidget(ejector);
+    for (const char* name : {"d.png", "d.svg", "d.pdf"})
+        EXPECT_EQ(Form->SaveDiagram(dir.filePath(name)), QString()) << name;
+    const QImage png(dir.filePath("d.png"));
+    ASSERT_EQ(png.size(), QSize(1280, 888));
+    const auto mapping = TPhChartMapping::MainWindow();
+    for (int slot : {2, 3, 5, 10})
+        EXPECT_TRUE(
+            MarkerAt(png, mapping.PhToPixel(ejector->Data.EH[slot], ejector->Data.EP[slot]), 2))
+            << "slot " << slot;
+    QSvgRenderer svg(dir.filePath("d.svg"));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 640, 444));
+    EXPECT_TRUE(PdfText(dir.filePath("d.pdf")).contains(QStringLiteral("saturated liquid")));
+}
+
+TEST_F(WindowCommandTest, CancelInTheLanguageWindowChangesNothing) {
+    const QString tab = Form->PCMain()->tabText(0);
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<TLanguageDlg*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        dlg->SetLangCode(QStringLiteral("de"));
+        dlg->CancelBtn->click();
+    });
+    Form->FileLanguageCmdExecute();
+    EXPECT_EQ(kivTranslator().CurrentLanguage(), QStringLiteral("en"));
+    EXPECT_TRUE(settings::LanguageID().isEmpty());
+    EXPECT_EQ(Form->PCMain()->tabText(0), tab);
+    EXPECT_EQ(Caption(Form->PageOneStage(), "Te"), QStringLiteral("Evaporation temperature: 0 °C"));
+}
+
+TEST_F(WindowCommandTest, OpensCentredOnItsScreen) {
+    const QRect screen = Form->screen()->availableGeometry();
+    EXPECT_LE((Form->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+}
+
+// Beyond the designed size the chart grows with the window, keeping its proportions, and is
+// drawn at the new size; the slider panels move down below it. Back at the designed size, or
+// in full screen, everything is where it belongs.
+TEST_F(WindowCommandTest, ALargerWindowGrowsTheChart) {
+    auto* page = Form->PageOneStage();
+    const QRect designed(422, 0, 640, 444);
+    EXPECT_EQ(page->PaintBox()->geometry(), designed);
+    EXPECT_EQ(page->Panel(QStringLiteral("Te"))->pos(), QPoint(3, 450));
+
+    Form->resize(1600, 1000);
+    QApplication::processEvents();
+    const QRect chart = page->PaintBox()->geometry();
+    const double scale = chart.width() / 640.0;
+    EXPECT_GT(scale, 1.3);
+    EXPECT_NEAR(chart.height(), 444 * scale, 1);
+    EXPECT_EQ(page->Panel(QStringLiteral("Te"))->y(), chart.bottom() + 1 + 6);
+    EXPECT_LE(page->Panel(QStringLiteral("fQ"))->geometry().bottom(), page->viewport()->height());
+    EXPECT_EQ(page->PlusButton()->geometry().right(), chart.right());
+    const QImage image = Repaint(page);
+    EXPECT_EQ(image.size(), chart.size() * image.devicePixelRatio());
+    const auto mapping = TPhChartMapping::MainWindow();
+    for (int slot = 2; slot <= 6; ++slot)
+        EXPECT_TRUE(
+            MarkerAt(image, mapping.PhToPixel(page->Data.H[slot], page->Data.P[slot]), scale))
+            << "slot " << slot;
+
+    Form->FullScreenCmd->trigger();
+    QApplication::processEvents();
+    EXPECT_GT(page->PaintBox()->width(), chart.width());
+    EXPECT_LE(page->Panel(QStringLiteral("fQ"))->geometry().bottom(), page->viewport()->height());
+    Form->FullScreenCmd->trigger();
+    Form->resize(1080, 711 + Form->menuBar()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(page->PaintBox()->geometry(), designed);
+    EXPECT_EQ(page->Panel(QStringLiteral("Te"))->pos(), QPoint(3, 450));
 }
 
 TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage) {

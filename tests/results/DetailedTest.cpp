@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -19,9 +20,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -153,6 +156,63 @@ TEST(DetailedTable, SlotNineIsNotListedOnTheGasBypassPage) {
     for (int r = 0; r < dlg.SGStatePoints->RowCount(); ++r)
         EXPECT_NE(dlg.SGStatePoints->Cells(1, r), marker) << r;
     EXPECT_EQ(dlg.SGStatePoints->Cells(1, 9), QString::number(p.FT[10] - 273.15, 'f', 2));
+}
+
+// Settings without a physical cycle: the rule's reason stands below the values across the
+// whole table, bold and red; a valid cycle has no such row.
+TEST(DetailedTable, NoValidCycleGivesTheReasonAcrossTheTable) {
+    const std::string reason = "No valid cycle: evaporator capacity Qe not positive";
+    for (TCycleVariant variant : AllVariants) {
+        SCOPED_TRACE(int(variant));
+        const auto valid = Load(variant);
+        EXPECT_EQ(valid->ReasonRow(), -1);
+        EXPECT_EQ(valid->SGStatePoints->NumMerged(), 0);
+
+        const auto dlg = Load(variant, nullptr, false, 0, reason);
+        const TkivSortStringGrid& g = *dlg->SGStatePoints;
+        const int row = dlg->ReasonRow();
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(g.RowCount(), row + 1);
+        EXPECT_TRUE(g.Cells(0, row - 1).isEmpty());  // one empty row above it
+        EXPECT_FALSE(g.Cells(0, row - 2).isEmpty()); // below the last extra line
+        EXPECT_EQ(g.Cells(0, row), QString::fromStdString(reason));
+        ASSERT_EQ(g.NumMerged(), 1);
+        EXPECT_EQ(g.MergedRect(0), (TkivGridRect{0, row, 6, row}));
+        TkivCellFont font{QFont(), Qt::black};
+        g.OnGetCellFont()(nullptr, 0, row, g.Cells(0, row), true, font);
+        EXPECT_TRUE(font.Font.bold());
+        EXPECT_EQ(font.Color, QColor(Qt::red));
+        // The chart says it too, in red above the grey cycle.
+        const QImage chart = dlg->ChartImage(1);
+        int red = 0;
+        for (int y = 55; y < 85; ++y)
+            for (int x = 75; x < 400; ++x)
+                red += chart.pixelColor(x, y).red() > 200 && chart.pixelColor(x, y).green() < 60;
+        EXPECT_GT(red, 200);
+    }
+}
+
+// The evaporator's share of the flow is relative to another flow on each page; the row's tool
+// tip says which.
+TEST(DetailedTable, FlowFractionSaysWhatItIsRelativeTo) {
+    const auto oneStage = Load(TCycleVariant::OneStage);
+    EXPECT_EQ(oneStage->FlowRow(), -1);
+    const auto bypass = Load(TCycleVariant::GasBypass);
+    EXPECT_EQ(bypass->FlowFractionHint(),
+              QStringLiteral("Evaporator mass flow per kg of compressor mass flow"));
+    const auto ejector = Load(TCycleVariant::Ejector);
+    ejector->show();
+    ejector->PCMain->setCurrentWidget(ejector->TabSheet2);
+    QApplication::processEvents();
+    const TkivSortStringGrid& g = *ejector->SGStatePoints;
+    ASSERT_GT(ejector->FlowRow(), 0);
+    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("m_dot_e [-]:"));
+    EXPECT_TRUE(ejector->FlowFractionHint().contains(QStringLiteral("ejector's outlet flow")));
+    const QRect cell = g.BoxRect(1, ejector->FlowRow(), 1, ejector->FlowRow());
+    QHelpEvent help(QEvent::ToolTip, cell.center(), g.viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(g.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), ejector->FlowFractionHint());
+    QToolTip::hideText();
 }
 
 // Pixels of a colour class within radius r (logical pixels) of a logical point.
@@ -318,6 +378,28 @@ TEST(DetailedCommands, PrintPutsEitherPageOnPaperAsDrawing) {
         EXPECT_GE(InkWidthShare(page), 0.8);
         EXPECT_EQ(c.Orientation == QPageLayout::Landscape, page.width() > page.height());
     }
+}
+
+// "Save diagram as" writes the chart with the cycle: a PNG at twice the pixels, and SVG and PDF
+// with the lines and texts themselves.
+TEST(DetailedCommands, SaveDiagramWritesPngSvgAndPdf) {
+    QTemporaryDir dir;
+    const auto dlg = Load(TCycleVariant::OneStage);
+    const QString png = dir.filePath("chart.png"), svg = dir.filePath("chart.svg"),
+                  pdf = dir.filePath("chart.pdf");
+    for (const QString& file : {png, svg, pdf})
+        EXPECT_EQ(dlg->SaveDiagram(file), QString()) << file.toStdString();
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), QSize(2002, 1344));
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 2), QColor(Qt::white));
+    QSvgRenderer drawing(svg);
+    ASSERT_TRUE(drawing.isValid());
+    EXPECT_EQ(drawing.viewBox(), QRect(0, 0, 1001, 672));
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("saturated liquid")); // text, not pixels
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("saturated liquid")));
+    EXPECT_FALSE(dlg->SaveDiagram(dir.filePath("chart.bmp")).isEmpty());
 }
 
 TEST(DetailedCommands, PrintAsksForThePrinterFirstAndCancelPrintsNothing) {

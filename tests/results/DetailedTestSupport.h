@@ -53,9 +53,11 @@ struct TLoaded {
 };
 
 /// A window loaded with the page of variant; liqWarn and isotherm (slot whose curve is
-/// enabled, 0 for none) change the page before it is handed over.
+/// enabled, 0 for none) change the page before it is handed over, reason is the verdict of
+/// the plausibility rule handed over with it.
 inline std::unique_ptr<TDetailedDlg> Load(TCycleVariant variant, TLoaded* loaded = nullptr,
-                                          bool liqWarn = false, int isotherm = 0) {
+                                          bool liqWarn = false, int isotherm = 0,
+                                          const std::string& reason = {}) {
     auto dlg = std::make_unique<TDetailedDlg>();
     auto keep = [&](const auto& T, const auto& P, const auto& V, const auto& H, const auto& S,
                     double h2w, double X5) {
@@ -71,7 +73,7 @@ inline std::unique_ptr<TDetailedDlg> Load(TCycleVariant variant, TLoaded* loaded
         if (isotherm) ComputeIsotherm(Refrig(), p.T[isotherm], p.Isotherm[isotherm]);
         keep(p.T, p.P, p.V, p.H, p.S, p.h2w, p.X5);
         if (loaded && isotherm) loaded->Isotherm = p.Isotherm[isotherm];
-        dlg->SetValues1(p.T, p.P, p.V, p.H, p.S, p.h2w, liqWarn, p.X5, p.Isotherm);
+        dlg->SetValues1(p.T, p.P, p.V, p.H, p.S, p.h2w, liqWarn, p.X5, p.Isotherm, reason);
         break;
     }
     case TCycleVariant::GasBypass: {
@@ -79,7 +81,8 @@ inline std::unique_ptr<TDetailedDlg> Load(TCycleVariant variant, TLoaded* loaded
         if (isotherm) ComputeIsotherm(Refrig(), p.FT[isotherm], p.FIsotherm[isotherm]);
         keep(p.FT, p.FP, p.FV, p.FH, p.FS, p.h2wGasBypass, p.X5);
         if (loaded && isotherm) loaded->Isotherm = p.FIsotherm[isotherm];
-        dlg->SetValues2(p.FT, p.FP, p.FV, p.FH, p.FS, p.h2wGasBypass, liqWarn, p.X5, p.FIsotherm);
+        dlg->SetValues2(p.FT, p.FP, p.FV, p.FH, p.FS, p.h2wGasBypass, liqWarn, p.X5, p.FIsotherm,
+                        reason);
         break;
     }
     case TCycleVariant::Ejector: {
@@ -87,7 +90,8 @@ inline std::unique_ptr<TDetailedDlg> Load(TCycleVariant variant, TLoaded* loaded
         if (isotherm) ComputeIsotherm(Refrig(), p.ET[isotherm], p.EIsotherm[isotherm]);
         keep(p.ET, p.EP, p.EV, p.EH, p.ES, p.h2wEjector, p.X5);
         if (loaded && isotherm) loaded->Isotherm = p.EIsotherm[isotherm];
-        dlg->SetValues3(p.ET, p.EP, p.EV, p.EH, p.ES, p.h2wEjector, liqWarn, p.X5, p.EIsotherm);
+        dlg->SetValues3(p.ET, p.EP, p.EV, p.EH, p.ES, p.h2wEjector, liqWarn, p.X5, p.EIsotherm,
+                        reason);
         break;
     }
     }

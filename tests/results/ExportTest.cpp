@@ -8,13 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryFile>
+#include <QTimer>
 
 using namespace export_test;
 
@@ -326,19 +331,52 @@ TEST_F(ExcelExport, WithoutAProgramToOpenItTheUserLearnsWhereTheFileIs) {
     EXPECT_TRUE(QFile::exists(second));
 }
 
+// A home of the test's own with a documents folder.
+struct TDocumentsHome {
+    QTemporaryDir Dir;
+    QString Documents = Dir.filePath(QStringLiteral("Documents"));
+    QByteArray Home = qgetenv("HOME"), Config = qgetenv("XDG_CONFIG_HOME");
+    TDocumentsHome() {
+        QDir().mkpath(Documents);
+        qputenv("HOME", Dir.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", Dir.filePath(QStringLiteral("config")).toUtf8());
+    }
+    ~TDocumentsHome() {
+        qputenv("HOME", Home);
+        if (Config.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", Config);
+    }
+};
+
+// "Export table" asks where to save, offering today's name in the documents folder, and
+// writes the workbook exactly there; with no valid cycle the reason goes with it.
 TEST(DetailedExport, ExportTableWritesTheStatePointTable) {
+    const TDocumentsHome home;
     TRecordingExport r;
     TkivExcelExport saved = DefaultExcelExport();
     r.Redirect(DefaultExcelExport());
+    QStringList offered;
+    const QString target = r.Dir.filePath(QStringLiteral("cycle.xlsx"));
+    DefaultExcelExport().ChooseFile = [&](QWidget*, const QString& suggested) {
+        offered << suggested;
+        return target;
+    };
     QLocale::setDefault(QLocale(QLocale::German));
-    const auto dlg = detailed_test::Load(TCycleVariant::Ejector);
+    const auto dlg = detailed_test::Load(TCycleVariant::Ejector, nullptr, false, 0,
+                                         "No valid cycle: compressor work W not positive");
     dlg->show();
     dlg->PCMain->setCurrentWidget(dlg->TabSheet2);
     dlg->BtnExportOverview->click();
     DefaultExcelExport() = saved;
-    ASSERT_EQ(r.Opened.size(), 1) << r.Errors.join('\n').toStdString();
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(offered[0], QDir(home.Documents)
+                              .filePath(QStringLiteral("Frostline - State points - %1.xlsx")
+                                            .arg(QDate::currentDate().toString(Qt::ISODate))));
+    ASSERT_EQ(r.Opened, QStringList{target}) << r.Errors.join('\n').toStdString();
     EXPECT_TRUE(r.Errors.isEmpty());
-    const QJsonObject sheet = ReadBack(r.Opened[0]);
+    const QJsonObject sheet = ReadBack(target);
     const TkivSortStringGrid& g = *dlg->SGStatePoints;
     int numbers = 0;
     for (int row = 0; row < g.RowCount(); ++row)
@@ -363,7 +401,81 @@ TEST(DetailedExport, ExportTableWritesTheStatePointTable) {
     EXPECT_EQ(Cell(sheet, "A2")["fill"].toString(), Hex(g.FixedColor()));
     EXPECT_TRUE(Cell(sheet, "B2")["fill"].isNull());
     EXPECT_EQ(sheet["freeze"].toString(), "B2");
+    const QString reasonCell = ExcelCellAddress(0, dlg->ReasonRow() + 1);
+    EXPECT_EQ(Cell(sheet, reasonCell.toLatin1())["value"].toString(),
+              "No valid cycle: compressor work W not positive");
     QLocale::setDefault(QLocale::system());
+}
+
+// Cancelling the save dialog exports nothing; the default chooser is the save dialog itself,
+// with the offered name filled in.
+TEST(DetailedExport, TheSaveDialogOffersTheNameAndCancelExportsNothing) {
+    TRecordingExport r;
+    TkivExcelExport saved = DefaultExcelExport();
+    auto chooser = DefaultExcelExport().ChooseFile;
+    r.Redirect(DefaultExcelExport());
+    const auto dlg = detailed_test::Load(TCycleVariant::OneStage);
+    dlg->show();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!files) return;
+        shown = files->selectedFiles().value(0);
+        files->reject();
+    });
+    dlg->BtnExportOverview->click();
+    DefaultExcelExport() = saved;
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Frostline - State points - %1.xlsx")
+                                   .arg(QDate::currentDate().toString(Qt::ISODate))))
+        << shown.toStdString();
+    EXPECT_TRUE(r.Opened.isEmpty());
+    EXPECT_TRUE(r.Errors.isEmpty());
+    EXPECT_TRUE(QDir(r.Dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A chosen file that exists is replaced only by a complete workbook.
+TEST_F(ExcelExport, AChosenFileIsReplacedOnlyByACompleteWorkbook) {
+    const QString target = R.Dir.filePath(QStringLiteral("kept.xlsx"));
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    R.Export.ChooseFile = [&](QWidget*, const QString&) { return target; };
+    TkivSortStringGrid g;
+    g.SetColCount(2);
+    g.SetRowCount(2);
+    g.SetCells(1, 1, QString(40000, 'x')); // longer than a cell of the format can hold
+    EXPECT_TRUE(R.Export.Run(g, false, nullptr, QStringLiteral("Test")).isEmpty());
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old");
+    EXPECT_EQ(QDir(R.Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    FillGrid(g);
+    EXPECT_EQ(R.Export.Run(g, false, nullptr, QStringLiteral("Test")), target);
+    EXPECT_EQ(ReadBack(target)["cells"].toObject()["B2"].toObject()["value"].toDouble(), 1.5);
+}
+
+// Without a temporary folder the export says so rather than writing into the current folder.
+TEST(ExcelExportFolder, AMissingTemporaryFolderIsReported) {
+    TRecordingExport r;
+    r.Export.Folder.clear();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "/nonexistent-frostline-folder/tmp");
+    TkivSortStringGrid g;
+    g.SetColCount(1);
+    g.SetRowCount(1);
+    const QStringList before = QDir().entryList(QDir::Files);
+    EXPECT_TRUE(r.Export.Run(g, false, nullptr, QStringLiteral("Test")).isEmpty());
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    ASSERT_EQ(r.Errors.size(), 1);
+    EXPECT_TRUE(r.Errors[0].contains(QStringLiteral("temporary files")))
+        << r.Errors[0].toStdString();
+    EXPECT_EQ(QDir().entryList(QDir::Files), before);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "CkivIniFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,4 +48,50 @@ TEST(IniFile, UnwritableFileIsReported) {
     TkivIniFile ini("/nonexistent-folder/sub/Settings.ini");
     ini.WriteString("Global", "TabIdx", "1");
     EXPECT_FALSE(ini.UpdateFile());
+}
+
+// Many keys: each found under its own value, the first of a repeated key winning, and erasing
+// a section between others keeps the rest findable.
+TEST(IniFile, ManyKeysAndSectionsAreAllFound) {
+    QByteArray text = "[Global]\n";
+    constexpr int keys = 20000;
+    for (int k = 0; k < keys; ++k)
+        text += "Key" + QByteArray::number(k) + '=' + QByteArray::number(k * 7) + '\n';
+    text += "KEY5=repeated\n[A]\nx=1\n[B]\nx=2\n[C]\nx=3\n";
+    TkivIniFile ini = TkivIniFile::FromText(text);
+    EXPECT_EQ(ini.ReadSection("Global").size(), keys);
+    for (int k : {0, 5, 9999, keys - 1})
+        EXPECT_EQ(ini.ReadInteger("global", QStringLiteral("key%1").arg(k), -1), k * 7) << k;
+    ini.EraseSection("b");
+    EXPECT_EQ(ini.Sections(), QStringList({"Global", "A", "C"}));
+    EXPECT_EQ(ini.ReadString("C", "X"), "3");
+    ini.WriteString("c", "y", "4");
+    EXPECT_EQ(ini.ReadSection("C"), QStringList({"x", "y"}));
+}
+
+// A file larger than any settings file is not read (it would hold start-up up), with a word
+// in the log.
+TEST(IniFile, OversizedFileIsIgnoredWithAWarning) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("Settings.ini");
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Global]\nTabIdx=3\n");
+        f.write(QByteArray(TkivIniFile::MaxFileSize, ';'));
+    }
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg) warnings << m;
+        });
+    const TkivIniFile ini(name);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(ini.Sections().isEmpty());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains(name));
+
+    QFile::resize(name, 40); // small again: read as usual
+    EXPECT_EQ(TkivIniFile(name).ReadInteger("Global", "TabIdx", 0), 3);
 }

@@ -236,6 +236,31 @@ TEST(ProductVersionHandler, MissingBlockMakesCompanyAndProductFoldersTheAppDataF
     EXPECT_EQ(handler.ProductAppDataDir(), home.Config() + '/');
 }
 
+// An empty or damaged block must not put the settings into the shared configuration folder or
+// outside it: they get a folder named after the program file.
+TEST(ProductVersionHandler, EmptyOrDamagedBlockStillGivesTheSettingsAFolderOfTheirOwn) {
+    TTempHome home;
+    const QString own = home.Config() + "/frostline/frostline.ini";
+    struct TBlockCase {
+        const char* Name;
+        QByteArray Block;
+        QString Expected;
+    };
+    const TBlockCase cases[] = {
+        {"empty", "", own},
+        {"damaged", QByteArray("\x00\xff[StringFileInfo\n", 20), own},
+        {"dotted", Block("..", ".."), own},
+        {"separators", Block("../..", "../../Evil"), home.Config() + "/..../....Evil/....Evil.ini"},
+    };
+    for (const TBlockCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTestHandler handler(TkivVersionInfo::FromBlock(c.Block));
+        handler.Program = "/opt/frostline/bin/frostline";
+        EXPECT_EQ(handler.IniFileName().toStdString(), c.Expected.toStdString());
+        EXPECT_TRUE(QFileInfo(QFileInfo(c.Expected).path()).isDir());
+    }
+}
+
 TEST(ProductVersionHandler, SaveToInstallWritesNamesFoldersAndRegisteredSettings) {
     TTempHome home;
     TkivProductVersionHandler handler(
