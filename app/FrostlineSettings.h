@@ -1,6 +1,7 @@
 #pragma once
 // The settings file: section "Global" with "LanguageID" and "TabIdx", in the file the version
-// handler names. The remembered values live here between reading and writing.
+// handler names, and "PictureFolder", where the last diagram was saved. The remembered values
+// live here between reading and writing.
 #include <QString>
 
 namespace settings {

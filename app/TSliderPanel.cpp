@@ -68,7 +68,9 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
     FCaption = new QLabel(this);
     FCaption->setObjectName(QStringLiteral("Lbl") + name);
     FCaption->setFont(kivFont(11, true));
-    FCaption->setStyleSheet(QStringLiteral("color: navy"));
+    QPalette navy = FCaption->palette();
+    navy.setColor(QPalette::WindowText, kivNavy);
+    FCaption->setPalette(navy);
     FCaption->setGeometry(5, 2, 340, 14);
 
     FSlider = new QSlider(Qt::Horizontal, this);

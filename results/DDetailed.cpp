@@ -177,14 +177,23 @@ void TDetailedDlg::CreateChartPage() {
     PCMain->addTab(TabSheet1, "Log(p)-h");
 }
 
+// The page keeps its designed size at least; a smaller window (a small screen, a large scale)
+// scrolls it instead of letting the table slide over the scheme.
 void TDetailedDlg::CreateStatePointsPage() {
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
-    auto* layout = new QVBoxLayout(TabSheet2);
+    auto* outer = new QVBoxLayout(TabSheet2);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(TabSheet2);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    FStatePointsSheet = new QWidget;
+    FStatePointsSheet->setObjectName("StatePointsSheet");
+    auto* layout = new QVBoxLayout(FStatePointsSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel1 = new QWidget(TabSheet2);
+    Panel1 = new QWidget(FStatePointsSheet);
     Panel1->setObjectName("Panel1");
     Panel1->setFixedHeight(Panel1Height);
     BtnExportOverview = new QPushButton("Export table", Panel1);
@@ -198,7 +207,7 @@ void TDetailedDlg::CreateStatePointsPage() {
     layout->addWidget(Panel1);
 
     // The schemes keep their places on the page; the middle band starts below Panel1.
-    auto* schemes = new QWidget(TabSheet2);
+    auto* schemes = new QWidget(FStatePointsSheet);
     QWidget** images[] = {&Image1, &Image2, &Image3};
     const TPlantVariant variants[] = {TPlantVariant::OneStage, TPlantVariant::GasBypass,
                                       TPlantVariant::Ejector};
@@ -210,7 +219,7 @@ void TDetailedDlg::CreateStatePointsPage() {
     }
     layout->addWidget(schemes, 1);
 
-    Panel2 = new QWidget(TabSheet2);
+    Panel2 = new QWidget(FStatePointsSheet);
     Panel2->setObjectName("Panel2");
     Panel2->setFixedHeight(Panel2Height);
     auto* gridLayout = new QHBoxLayout(Panel2);
@@ -224,6 +233,12 @@ void TDetailedDlg::CreateStatePointsPage() {
     SetupGrid();
     gridLayout->addWidget(SGStatePoints);
     layout->addWidget(Panel2);
+    int schemesBottom = 0;
+    for (const QRect& r : SchemeRects)
+        schemesBottom = std::max(schemesBottom, r.bottom() + 1);
+    FStatePointsSheet->setMinimumSize(SheetWidth, schemesBottom + Panel2Height);
+    scroll->setWidget(FStatePointsSheet);
+    outer->addWidget(scroll);
     PCMain->addTab(TabSheet2, "State points");
 }
 
@@ -520,7 +535,7 @@ void TDetailedDlg::PrintClientArea(QPrinter& printer) {
     QRect used = SGStatePoints->geometry().translated(Panel2->pos());
     if (const QWidget* scheme = VisibleScheme())
         used |= scheme->geometry().translated(scheme->parentWidget()->pos());
-    kivPrintWidget(*TabSheet2, printer, used);
+    kivPrintWidget(*FStatePointsSheet, printer, used);
 }
 
 void TDetailedDlg::BtnExportOverviewClick() {

@@ -150,6 +150,7 @@ private:
     TCycleVariant FVariant = TCycleVariant::OneStage;
     bool FLoaded = false;
     std::vector<TIsothermCurve> FIsotherms;
+    QWidget* FStatePointsSheet = nullptr; ///< the state-point page's contents, scrolled
     std::string FReason;
     int FReasonRow = -1;
     int FFlowRow = -1;

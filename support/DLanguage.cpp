@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString NoLanguage = QStringLiteral("vo");
@@ -20,6 +22,7 @@ const QString FullyTranslated = QStringLiteral("100");
 TLanguageDlg::TLanguageDlg(QWidget* parent, const QString& localeDir) : QDialog(parent) {
     CreateControls();
     kivTranslator().TranslateComponent(this);
+    FitButtons();
     FillList(localeDir.isEmpty() ? kivTranslator().LocaleDir() : localeDir);
 }
 
@@ -104,4 +107,15 @@ void TLanguageDlg::SetLangCode(const QString& code) {
 
 void TLanguageDlg::ReTranslate() {
     kivTranslator().RetranslateComponent(this);
+    FitButtons();
+}
+
+// The buttons keep their designed width unless a translation needs more; Cancel stays at the
+// right edge, OK beside it.
+void TLanguageDlg::FitButtons() {
+    constexpr int designedWidth = 75, right = 322, gap = 6;
+    const int width =
+        std::max({designedWidth, OKBtn->sizeHint().width(), CancelBtn->sizeHint().width()});
+    CancelBtn->setGeometry(right - width, CancelBtn->y(), width, CancelBtn->height());
+    OKBtn->setGeometry(CancelBtn->x() - gap - width, OKBtn->y(), width, OKBtn->height());
 }

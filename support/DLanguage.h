@@ -26,6 +26,7 @@ public:
 
 private:
     void CreateControls();
+    void FitButtons();
     void FillList(const QString& localeDir);
     void AddRow(const QString& caption, const QString& percent);
     QString StoredPercent(const QString& code) const;

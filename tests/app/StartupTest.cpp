@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "TOneStagePageWidget.h"
+#include "kivPictureFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,17 @@ TEST(Settings, ClosingWritesPageAndLanguage) {
     EXPECT_TRUE(text.contains("LanguageID=")) << text.constData();
     auto again = StartProgram();
     EXPECT_EQ(again->PCMain()->currentIndex(), TForm1::piGasBypass);
+}
+
+TEST(Settings, TheFolderOfTheLastSavedDiagramIsKept) {
+    WriteSettings("[Global]\nTabIdx=0\nPictureFolder=/somewhere/pictures\n");
+    {
+        auto form = StartProgram();
+        EXPECT_EQ(kivPictureFolder(), QStringLiteral("/somewhere/pictures"));
+        kivPictureFolder() = QStringLiteral("/elsewhere");
+    }
+    EXPECT_TRUE(ReadSettings().contains("PictureFolder=/elsewhere")) << ReadSettings().constData();
+    kivPictureFolder().clear();
 }
 
 TEST(Settings, StoredLanguageIsSwitchedOnAtStart) {

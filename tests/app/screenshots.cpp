@@ -1,9 +1,12 @@
 // Renders the main window's pages and the Detailed window to PNG files, for a look and for
 // the README: screenshots <folder> [language] [Detailed] [impossible]. "impossible" sets an
-// evaporation at 15 degC under a high pressure of 50 bar. Set QT_SCALE_FACTOR=2 for 200 %.
-// Runs offscreen in a throw-away home, so the real settings file stays untouched.
+// evaporation at 15 degC under a high pressure of 50 bar; "dialogs" adds the error report,
+// About and language windows; "large" opens the main window at 1600 x 1000. Set QT_SCALE_FACTOR=2
+// for 200 %. Runs offscreen in a throw-away home, so the real settings file stays untouched.
 #include "CkivTranslator.h"
+#include "DAboutFrostline.h"
 #include "DDetailed.h"
+#include "DLanguage.h"
 #include "FrostlineSettings.h"
 #include "MFrostline.h"
 #include "TCyclePageWidget.h"
@@ -35,7 +38,10 @@ void Save(QWidget* widget, const QString& file) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop-sized screen of its own unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FROSTLINE_SOURCE_DIR
+                                   "/tests/results/offscreen_screen.json");
     TkivApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
@@ -51,6 +57,7 @@ int main(int argc, char** argv) {
 
     TForm1 form;
     form.show();
+    if (args.contains(QStringLiteral("large"))) form.resize(1600, 1000);
     if (args.contains(QStringLiteral("impossible")))
         for (TCyclePageWidget* page : form.Pages())
             for (TSliderPanel* panel : page->findChildren<TSliderPanel*>()) {
@@ -76,6 +83,19 @@ int main(int argc, char** argv) {
             detailed->reject();
         });
         form.OpenDetailed(i);
+    }
+    if (args.contains(QStringLiteral("dialogs"))) {
+        TErrorReportDlg report(QStringLiteral("Floating point overflow"),
+                               QStringLiteral("PBCycleOneStage: repaint"));
+        report.show();
+        Save(&report, out.filePath(QStringLiteral("error-report.png")));
+        TAboutFrostlineDlg about;
+        about.show();
+        Save(&about, out.filePath(QStringLiteral("about.png")));
+        TLanguageDlg languages;
+        languages.SetLangCode(language);
+        languages.show();
+        Save(&languages, out.filePath(QStringLiteral("language.png")));
     }
     settings::TabIdx() = 0;
     return 0;
