@@ -1,5 +1,7 @@
 #include "CRefrigR744.h"
 
+#include "IdealGasForms.h"
+
 using kiv::Div;
 using kiv::Finite;
 using kiv::Sqrt;
@@ -98,23 +100,7 @@ TRefrigR744::TRefrigR744() {
 
 // cv0 = G1/T + G2 + G3 T + G4 T^2 + G5 T^3 + G6 T^4
 double TRefrigR744::IdealGasIntegral(Byte Mode, double T) const {
-    const double Tr = FTRef;
-    if (Mode == 1) {
-        double sum = G[1] * kiv::Ln(Div(T, Tr)), Ti = 1.0, Tri = 1.0;
-        for (int i = 2; i <= 6; ++i) {
-            Ti *= T;
-            Tri *= Tr;
-            sum += G[i] / (i - 1) * (Ti - Tri);
-        }
-        return Finite(sum);
-    }
-    double sum = G[1] * (1.0 / Tr - Div(1.0, T)) + G[2] * kiv::Ln(Div(T, Tr)), Ti = 1.0, Tri = 1.0;
-    for (int i = 3; i <= 6; ++i) {
-        Ti *= T;
-        Tri *= Tr;
-        sum += G[i] / (i - 2) * (Ti - Tri);
-    }
-    return Finite(sum);
+    return kiv::InverseTPolynomialIntegral(std::span<const double, 6>(&G[1], 6), FTRef, Mode, T);
 }
 
 double TRefrigR744::MuBubT(double T) const {

@@ -25,7 +25,4 @@ protected:
     double Tp = 0;              ///< K, reference temperature of the vapour-pressure equation
     std::array<double, 7> DL{}; ///< DL[1..6], kg/m3
     std::array<double, 9> G{};  ///< G[1..8], ideal-gas heat capacity
-
-private:
-    double VapourPressureSum(double T, double& x) const; // Q of PS-2 and its x
 };
