@@ -3,6 +3,7 @@
 #include "CycleLog.h"
 #include "CycleSteps.h"
 #include "OptimalHighPressure.h"
+#include "SolverMemo.h"
 
 #include <cmath>
 
@@ -71,6 +72,7 @@ double NextSeparatorPressure(double Pe, double Pinterm, double etaEj, double r) 
 }
 
 void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r);
     const double Te = page.FTeEjector;
     const double Pg = page.FPgEjector;
     const double Tgo = page.FTgOEjector;

@@ -2,6 +2,7 @@
 
 #include "CycleSteps.h"
 #include "OptimalHighPressure.h"
+#include "SolverMemo.h"
 
 using namespace steps;
 
@@ -43,6 +44,7 @@ void SetVS(TGasBypassPage& page, int slot, const TVolumeEntropy& state) {
 } // namespace
 
 void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r);
     const double Te = page.FTeGasBypass;
     const double Tim = page.FTimGasBypass;
     const double Pg = page.FPgGasBypass;

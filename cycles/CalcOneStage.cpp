@@ -2,10 +2,12 @@
 
 #include "CycleSteps.h"
 #include "OptimalHighPressure.h"
+#include "SolverMemo.h"
 
 using namespace steps;
 
 void CalcOneStage(TOneStagePage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r);
     const double Te = page.FTe;
     const double Pg = page.FPg;
     const double Tgo = page.FTgO;

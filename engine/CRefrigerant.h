@@ -307,4 +307,9 @@ protected:
     bool FSupportLiq = false;
     int FMaxIter = 100;
     THSReferenceInfo FHSReferenceInfo;
+
+private:
+    // The iterations behind VTP and TDewP, which answer repeated calls from a TSolverMemo.
+    double SolveVTP(double T, double P, Byte xLiqGas, double VGuess) const;
+    double SolveTDewP(double P, double TGuess) const;
 };

@@ -1,6 +1,7 @@
 // Saturation solvers: dew and bubble states from the vapour-pressure equation, the saturated
 // liquid volume, the Clapeyron latent heat and the single-phase solvers.
 #include "CRefrigerant.h"
+#include "SolverMemo.h"
 
 #include <cmath>
 #include <functional>
@@ -36,6 +37,11 @@ double BubbleBisection(const std::function<double(double)>& y, double target, do
 // --- Dew curve ----------------------------------------------------------------------------
 
 double TRefrigerant::TDewP(double P, double TGuess) const {
+    return TSolverMemo::Answer(*this, TSolverMemo::TSolver::TDewP, {P, TGuess, 0, 0},
+                               [&] { return SolveTDewP(P, TGuess); });
+}
+
+double TRefrigerant::SolveTDewP(double P, double TGuess) const {
     double T = TGuess > 0 ? TGuess : 0.7 * FTCK;
     double d = PDewT(T) - P;
     for (int i = 0; i <= FMaxIter; ++i) {

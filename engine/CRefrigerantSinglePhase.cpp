@@ -1,5 +1,6 @@
 // Single-phase solvers and the finite-difference partial derivatives.
 #include "CRefrigerant.h"
+#include "SolverMemo.h"
 
 #include <cmath>
 #include <functional>
@@ -186,6 +187,11 @@ double TRefrigerant::DHDV(double T, double V) const {
 // --- Volume from T and P -------------------------------------------------------------------
 
 double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
+    return TSolverMemo::Answer(*this, TSolverMemo::TSolver::VTP, {T, P, double(xLiqGas), VGuess},
+                               [&] { return SolveVTP(T, P, xLiqGas, VGuess); });
+}
+
+double TRefrigerant::SolveVTP(double T, double P, Byte xLiqGas, double VGuess) const {
     if (xLiqGas == 0) return VLiqTP(T, P, VGuess);
     const double eps = 0.001 * FVCK;
     const double delta = 0.0005 * FVCK;
