@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 using Byte = std::uint8_t;
@@ -79,6 +80,26 @@ struct THSReferenceInfo {
     double S = 0; ///< J/(kg K)
     double T = 0; ///< K
     double P = 0; ///< Pa
+};
+
+/// Pressure, enthalpy and entropy of one state, as PTV, HTV and STV give them.
+struct TStateTV {
+    double P = 0; ///< Pa
+    double H = 0; ///< J/kg
+    double S = 0; ///< J/(kg K)
+};
+
+/// Parts of a TStateTV that a caller asks for (bits).
+enum TStateParts : unsigned { spP = 1, spH = 2, spS = 4 };
+
+/// A temperature at which a solver evaluates the equations at several volumes. A model may keep
+/// what depends on T alone in Terms, computed on first use (Parts says for which parts), so
+/// that it is computed once for all of them.
+struct TIsotherm {
+    explicit TIsotherm(double T) : T(T) {}
+    double T;                     ///< K
+    unsigned Parts = 0;           ///< the TStateParts whose terms Terms holds
+    std::array<double, 16> Terms; ///< the model's own
 };
 
 /// Start values of a log(p)-h diagram; stored for the diagrams, never read by the engine.
@@ -209,6 +230,8 @@ public:
     /// @}
 
     /// @name Partial derivatives by forward differences (slots 64-69)
+    /// TVSP, TVHP, TVHS and TVLiqSP take the same differences of StatesTV without calling these:
+    /// a model that replaces them replaces those solvers too.
     /// @{
     virtual double DSDT(double T, double V) const; ///< J/(kg K^2) at constant V
     virtual double DSDV(double T, double V) const; ///< J/(m3 K) at constant T
@@ -227,6 +250,15 @@ public:
     virtual double HPX(double P, double X, double HGuess) const; ///< J/kg, guess ignored
     virtual double SPX(double P, double X, double SGuess) const; ///< J/(kg K), guess ignored
     virtual double VPX(double P, double X, double VGuess) const; ///< m3/kg, guess ignored
+    /// @}
+
+    /// @name Equations at several volumes of one temperature (how the solvers reach them)
+    /// @{
+    /// states[k] = P, h, s at (iso.T, V[k]) with the phase flag 1, exactly as PTV, HTV and STV
+    /// give them; only the parts asked for are set. The base calls those three; a family may
+    /// compute the terms of T alone once per isotherm, and what P, h and s share once per state.
+    virtual void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
+                          std::span<TStateTV> states) const;
     /// @}
 
     /// @name Helpers
