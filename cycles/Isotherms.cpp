@@ -5,7 +5,6 @@
 #include <bit>
 #include <exception>
 
-using steps::IsErrorValue;
 using steps::NoGuess;
 using steps::VapourBranch;
 

@@ -1,5 +1,7 @@
 #include "CRefrigR744.h"
 
+#include "kivUnitConv.h"
+
 using kiv::Div;
 using kiv::Finite;
 using kiv::Sqrt;
@@ -160,7 +162,7 @@ double TRefrigR744::CondGasTP(double T, double P) const {
 }
 
 double TRefrigR744::SigmaBubT(double T) const {
-    const double t = T - 273.15;
+    const double t = T - kiv::CelsiusOffset;
     return Finite(0.00432960701 - 0.000172716603 * t + 7.84492264e-7 * t * t +
                   4.81837027e-9 * t * t * t);
 }

@@ -95,7 +95,7 @@ TConcentrationVector TRefrigerant::ConcentrationsWeight() const {
 
 double TRefrigerant::RT(double T) const {
     const double vDew = VDewT(T, -1.0);
-    if (vDew == ErrorValue) return ErrorValue;
+    if (IsErrorValue(vDew)) return ErrorValue;
     return T * DPDewDT(T) * (vDew - VBubT(T));
 }
 

@@ -18,6 +18,11 @@ using Byte = std::uint8_t;
 
 /// Result of an operation that did not converge or cannot be evaluated.
 inline constexpr double ErrorValue = -1.1e38;
+
+/// True for ErrorValue, also after a unit conversion of it: no property comes near -5.5e37.
+inline bool IsErrorValue(double v) {
+    return v <= ErrorValue / 2.0;
+}
 /// Integer result when no fluid is selected.
 inline constexpr int ErrorNumber = -32768;
 /// Text result when no fluid is selected.

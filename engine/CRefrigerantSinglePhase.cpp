@@ -14,10 +14,6 @@ namespace {
 constexpr double DerivStepT = 0.05;     // K, forward step of the temperature derivatives
 constexpr double DerivStepRelV = 0.001; // relative forward step of the volume derivatives
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 // Damping of the one-variable solvers: f for the first five passes, then full steps.
 double EarlyDamping(int i, double f) {
     return i < 5 ? f : 1.0;
@@ -271,12 +267,12 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
 // A failed volume must not pass as a state: h or s at V = ErrorValue would look like an ideal gas.
 double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
     const double V = VTP(T, P, xLiqGas, VGuess);
-    return IsError(V) ? ErrorValue : HTV(T, V, 1);
+    return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const {
     const double V = VTP(T, P, xLiqGas, VGuess);
-    return IsError(V) ? ErrorValue : STV(T, V, 1);
+    return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
 
 // --- Temperature or volume at fixed V or T -------------------------------------------------
