@@ -102,16 +102,24 @@ int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std:
                                          Args.end());
     if (!ParseArguments(*op, words, values, error)) return BadInput(Err, error);
 
-    TRefrigerantWrapper wrapper;
+    const std::unique_ptr<TRefrigerantWrapper> created = MakeWrapper(options);
+    TRefrigerantWrapper& wrapper = *created;
     ApplyUnits(options, wrapper);
-    if (!SelectFluid(wrapper, fluid))
+    bool found = false;
+    try {
+        found = SelectFluid(wrapper, fluid);
+    } catch (const std::exception& e) { // the external library could not be used
+        return Failed(Err, e.what());
+    }
+    if (!found)
         return BadInput(Err, "unknown fluid '" + fluid + "'; valid: " + FluidChoices(wrapper));
     if (!wrapper.Refrigerant)
         return Failed(Err, "fluid '" + fluid +
                                "' has no property model yet; fluids with a model: " +
                                FluidsWithModel(wrapper));
+    if (const std::string problem = ApplyReference(options, wrapper); !problem.empty())
+        return BadInput(Err, problem);
     try {
-        ApplyReference(options, wrapper);
         Out << ResultLine(*op, wrapper, values) << '\n';
     } catch (const std::exception& e) {
         return Failed(Err, std::string(op->Name) + " of " + fluid + " failed: " + e.what());

@@ -316,8 +316,10 @@ public:
     double RGasConstant() const { return kiv::Div(8314.3, FRMOL); }
 
 protected:
-    TConcentrationVector FVapourComposition;
-    TConcentrationVector FLiquidComposition;
+    // The phase compositions of the last state computed: operations of blend models and of the
+    // external library's bridge set them.
+    mutable TConcentrationVector FVapourComposition;
+    mutable TConcentrationVector FLiquidComposition;
     TConcentrationVector FConcentrations;
     double FHRef = 0;
     double FSRef = 0;
