@@ -91,62 +91,58 @@ void TReynoldsEquationPTV3::FillTerms(TIsotherm& iso, unsigned parts) const {
     iso.Parts |= missing;
 }
 
-// The exponential is taken first, so that few values live across its call.
-template <unsigned Parts>
-TStateTV TReynoldsEquationPTV3::StateAtV(const TIsotherm& iso, double V) const {
-    const double T = iso.T;
-    const auto& t = iso.Terms;
-    const double rho = Div(1.0, V);
-    const double r2 = rho * rho;
-    const double E = std::exp(-Gamma * r2);
-    const double r3 = r2 * rho, r4 = r3 * rho, r5 = r4 * rho;
-    TStateTV state;
-    if constexpr ((Parts & (spP | spH)) != 0) {
-        const double r6 = r5 * rho;
-        state.P = Finite(rho * RGas * T + r2 * t[tP2] + r3 * t[tP3] + r4 * t[tP4] + r5 * t[tP5] +
-                         r6 * A[13] + E * (r3 * t[tB] + r5 * t[tC]));
-    }
-    if constexpr ((Parts & spH) != 0) {
-        const double u = t[tU0] + rho * t[tU1] + r2 / 2 * t[tU2] + r3 / 3 * A[10] + r4 / 4 * A[12] +
-                         r5 / 5 * A[13] + t[tUB] * (1 - E) / (2 * Gamma) +
-                         t[tUC] * ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
-        state.H = Finite(state.P * V + u + FHRef + FH0);
-    }
-    if constexpr ((Parts & spS) != 0) {
-        const double s = t[tS0] - RGas * kiv::Ln(rho) - rho * t[tS1] - r2 / 2 * t[tS2] -
-                         r3 / 3 * A[9] - r4 / 4 * A[11] - t[tdB] * (1 - E) / (2 * Gamma) -
-                         t[tdC] * (1 - E) / (2 * Gamma * Gamma) + t[tdC] * r2 * E / (2 * Gamma) +
-                         FSRef + FS0;
-        state.S = Finite(s);
-    }
-    return state;
-}
-
+// Per state the exponential is taken first, so that few values live across its call.
 template <unsigned Parts>
 void TReynoldsEquationPTV3::StatesAtV(TIsotherm& iso, std::span<const double> V,
                                       std::span<TStateTV> states) const {
     FillTerms(iso, Parts);
-    for (std::size_t k = 0; k < V.size(); ++k)
-        states[k] = StateAtV<Parts>(iso, V[k]);
+    const double T = iso.T;
+    const auto& t = iso.Terms;
+    for (std::size_t k = 0; k < V.size(); ++k) {
+        const double rho = Div(1.0, V[k]);
+        const double r2 = rho * rho;
+        const double E = std::exp(-Gamma * r2);
+        const double r3 = r2 * rho, r4 = r3 * rho, r5 = r4 * rho;
+        TStateTV& state = states[k];
+        if constexpr ((Parts & (spP | spH)) != 0) {
+            const double r6 = r5 * rho;
+            state.P = Finite(rho * RGas * T + r2 * t[tP2] + r3 * t[tP3] + r4 * t[tP4] +
+                             r5 * t[tP5] + r6 * A[13] + E * (r3 * t[tB] + r5 * t[tC]));
+        }
+        if constexpr ((Parts & spH) != 0) {
+            const double u = t[tU0] + rho * t[tU1] + r2 / 2 * t[tU2] + r3 / 3 * A[10] +
+                             r4 / 4 * A[12] + r5 / 5 * A[13] + t[tUB] * (1 - E) / (2 * Gamma) +
+                             t[tUC] * ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
+            state.H = Finite(state.P * V[k] + u + FHRef + FH0);
+        }
+        if constexpr ((Parts & spS) != 0) {
+            const double s = t[tS0] - RGas * kiv::Ln(rho) - rho * t[tS1] - r2 / 2 * t[tS2] -
+                             r3 / 3 * A[9] - r4 / 4 * A[11] - t[tdB] * (1 - E) / (2 * Gamma) -
+                             t[tdC] * (1 - E) / (2 * Gamma * Gamma) +
+                             t[tdC] * r2 * E / (2 * Gamma) + FSRef + FS0;
+            state.S = Finite(s);
+        }
+    }
+}
+
+template <unsigned Parts> TStateTV TReynoldsEquationPTV3::StateTV(double T, double V) const {
+    TIsotherm iso(T);
+    TStateTV state;
+    StatesAtV<Parts>(iso, {&V, 1}, {&state, 1});
+    return state;
 }
 
 double TReynoldsEquationPTV3::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    TIsotherm iso(T);
-    FillTerms(iso, spP);
-    return StateAtV<spP>(iso, V).P;
+    return StateTV<spP>(T, V).P;
 }
 
 // The pressure term is the family's own P-3, evaluated with the same exponential as u.
 double TReynoldsEquationPTV3::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    TIsotherm iso(T);
-    FillTerms(iso, spH);
-    return StateAtV<spP | spH>(iso, V).H;
+    return StateTV<spP | spH>(T, V).H;
 }
 
 double TReynoldsEquationPTV3::STV(double T, double V, Byte /*xLiqGas*/) const {
-    TIsotherm iso(T);
-    FillTerms(iso, spS);
-    return StateAtV<spS>(iso, V).S;
+    return StateTV<spS>(T, V).S;
 }
 
 // Enthalpy always comes with its pressure; the other parts are only computed when asked for.

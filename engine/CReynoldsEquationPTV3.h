@@ -32,8 +32,8 @@ protected:
 
 private:
     void FillTerms(TIsotherm& iso, unsigned parts) const; // the terms of T alone
-    template <unsigned Parts> TStateTV StateAtV(const TIsotherm& iso, double V) const;
     template <unsigned Parts>
     void StatesAtV(TIsotherm& iso, std::span<const double> V, std::span<TStateTV> states) const;
+    template <unsigned Parts> TStateTV StateTV(double T, double V) const;
     double VapourPressureSum(double T, double& x) const; // Q of PS-2 and its x
 };
