@@ -67,6 +67,15 @@ TEST(Co2Model, IdealGasIntegralsVanishAtReferenceTemperature) {
     const double cv0 = (m.IdealGasIntegral(1, T + dT) - m.IdealGasIntegral(1, T - dT)) / (2 * dT);
     const double cv0T = (m.IdealGasIntegral(2, T + dT) - m.IdealGasIntegral(2, T - dT)) / (2 * dT);
     EXPECT_NEAR(cv0 / T, cv0T, 1e-6);
+
+    // Another lower limit moves the integrals by their value at that limit.
+    const double before1 = m.IdealGasIntegral(1, T), before2 = m.IdealGasIntegral(2, T);
+    const double at250_1 = m.IdealGasIntegral(1, 250), at250_2 = m.IdealGasIntegral(2, 250);
+    m.SetTRef(250);
+    EXPECT_EQ(m.IdealGasIntegral(1, 250), 0.0);
+    EXPECT_EQ(m.IdealGasIntegral(2, 250), 0.0);
+    EXPECT_NEAR(m.IdealGasIntegral(1, T), before1 - at250_1, 1e-6);
+    EXPECT_NEAR(m.IdealGasIntegral(2, T), before2 - at250_2, 1e-9);
 }
 
 // The solvers reach the equations through StatesTV: whatever parts are asked for together, and
