@@ -23,6 +23,7 @@ inline constexpr double ErrorValue = -1.1e38;
 inline bool IsErrorValue(double v) {
     return v <= ErrorValue / 2.0;
 }
+
 /// Integer result when no fluid is selected.
 inline constexpr int ErrorNumber = -32768;
 /// Text result when no fluid is selected.
