@@ -67,7 +67,7 @@ double NextSeparatorPressure(double Pe, double Pinterm, double etaEj, double r) 
 }
 
 void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
-    const TSolverMemo memo(r);
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
     const double Te = page.FTeEjector;
     const double Pg = page.FPgEjector;
     const double Tgo = page.FTgOEjector;

@@ -37,7 +37,7 @@ void SuctionPointVS(const TRefrigerant& r, TGasBypassPage& page, int slot,
 } // namespace
 
 void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r) {
-    const TSolverMemo memo(r);
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
     const double Te = page.FTeGasBypass;
     const double Tim = page.FTimGasBypass;
     const double Pg = page.FPgGasBypass;

@@ -7,7 +7,7 @@
 using namespace steps;
 
 void CalcOneStage(TOneStagePage& page, const TRefrigerant& r) {
-    const TSolverMemo memo(r);
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
     const double Te = page.FTe;
     const double Pg = page.FPg;
     const double Tgo = page.FTgO;
