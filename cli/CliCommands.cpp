@@ -26,8 +26,8 @@ categories, sorted position ('--refprop': the external library's catalogue).
 FLUID is an R-number in any case (R744, r744), an entry number (11) or a full
 name ("R744, CO2, Carbon dioxide") as 'frostline-cli list' shows it.
 The numbers after NAME are its arguments in the order 'frostline-cli ops' shows,
-guesses and phase flags included. A guess of -1 (any value <= 0) means none; a
-guess is always in SI units. xLiqGas 0 selects the liquid branch, any other
+guesses and phase flags included; trailing guesses may be left off. A guess of
+-1 (any value <= 0) means none; a guess is always in SI units. xLiqGas 0 selects the liquid branch, any other
 value the vapour branch. Results are printed on one line, separated by blanks,
 with 17 significant digits; a value that cannot be computed prints as
 -1.1000000000000000e+38 (or its image in the units chosen).

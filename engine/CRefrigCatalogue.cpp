@@ -175,9 +175,12 @@ void RegisterNativeRefrigerant(int n, TRefrigerantCreator creator) {
     Creators()[static_cast<std::size_t>(n - 1)] = creator;
 }
 
+TRefrigerantCreator NativeRefrigerantCreator(int n) {
+    return ValidNativeEntry(n) ? Creators()[static_cast<std::size_t>(n - 1)] : nullptr;
+}
+
 std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n) {
-    if (!ValidNativeEntry(n)) return nullptr;
-    TRefrigerantCreator creator = Creators()[static_cast<std::size_t>(n - 1)];
+    TRefrigerantCreator creator = NativeRefrigerantCreator(n);
     return creator ? creator() : nullptr;
 }
 

@@ -56,6 +56,9 @@ using TRefrigerantCreator = std::unique_ptr<TRefrigerant> (*)();
 /// Installs (or with nullptr removes) the class of native entry n, 1..49.
 void RegisterNativeRefrigerant(int n, TRefrigerantCreator creator);
 
+/// The creator installed for native entry n, nullptr when there is none.
+TRefrigerantCreator NativeRefrigerantCreator(int n);
+
 /// The model of native entry n, or none when its class is not part of the engine. Errors of
 /// the constructor propagate.
 std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n);

@@ -1,5 +1,6 @@
 #include "CRefrigR744.h"
 
+#include "IdealGasForms.h"
 #include "kivUnitConv.h"
 
 using kiv::Div;
@@ -104,43 +105,13 @@ void TRefrigR744::SetTRef(double value) {
     PrepareIdealGas();
 }
 
-// The factors of the sums below and the powers of TRef, computed as the sums would compute them.
 void TRefrigR744::PrepareIdealGas() {
-    const double Tr = FTRef;
-    FIdealGas.InvTr = 1.0 / Tr;
-    double Tri = 1.0;
-    for (int i = 1; i <= 5; ++i) {
-        Tri *= Tr;
-        FIdealGas.TrPow[static_cast<std::size_t>(i)] = Tri;
-    }
-    for (int i = 2; i <= 6; ++i)
-        FIdealGas.U[static_cast<std::size_t>(i)] = G[i] / (i - 1);
-    for (int i = 3; i <= 6; ++i)
-        FIdealGas.S[static_cast<std::size_t>(i)] = G[i] / (i - 2);
+    FIdealGas = kiv::TInverseTPolynomial(std::span<const double, 6>(&G[1], 6), FTRef);
 }
 
 // cv0 = G1/T + G2 + G3 T + G4 T^2 + G5 T^3 + G6 T^4
-// Mode 1: G1 ln(T/Tr) + sum(i = 2..6) G(i)/(i - 1) (T^(i-1) - Tr^(i-1))
-// other:  G1 (1/Tr - 1/T) + G2 ln(T/Tr) + sum(i = 3..6) G(i)/(i - 2) (T^(i-2) - Tr^(i-2))
 double TRefrigR744::IdealGasIntegral(Byte Mode, double T) const {
-    const double Tr = FTRef;
-    const auto& c = FIdealGas;
-    if (Mode == 1) {
-        double sum = G[1] * kiv::Ln(Div(T, Tr)), Ti = 1.0;
-        for (int i = 2; i <= 6; ++i) {
-            Ti *= T;
-            const auto k = static_cast<std::size_t>(i);
-            sum += c.U[k] * (Ti - c.TrPow[k - 1]);
-        }
-        return Finite(sum);
-    }
-    double sum = G[1] * (c.InvTr - Div(1.0, T)) + G[2] * kiv::Ln(Div(T, Tr)), Ti = 1.0;
-    for (int i = 3; i <= 6; ++i) {
-        Ti *= T;
-        const auto k = static_cast<std::size_t>(i);
-        sum += c.S[k] * (Ti - c.TrPow[k - 2]);
-    }
-    return Finite(sum);
+    return FIdealGas.Integral(Mode, T);
 }
 
 double TRefrigR744::MuBubT(double T) const {

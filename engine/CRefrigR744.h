@@ -1,6 +1,7 @@
 #pragma once
 // Carbon dioxide on the Reynolds P-3 family, with fitted transport and surface tension.
 #include "CReynoldsEquationPTV3.h"
+#include "IdealGasForms.h"
 
 class TRefrigR744 : public TReynoldsEquationPTV3 {
 public:
@@ -17,13 +18,6 @@ public:
     double SigmaBubT(double T) const;
 
 private:
-    /// What the ideal-gas integrals take of G and TRef alone.
-    struct TIdealGasConstants {
-        double InvTr = 0;              ///< 1/K
-        std::array<double, 6> TrPow{}; ///< TRef^1 .. TRef^5
-        std::array<double, 7> U{};     ///< G(i) / (i - 1), i = 2..6
-        std::array<double, 7> S{};     ///< G(i) / (i - 2), i = 3..6
-    };
-    void PrepareIdealGas();
-    TIdealGasConstants FIdealGas;
+    void PrepareIdealGas(); // the constants of the ideal-gas integrals for G and TRef
+    kiv::TInverseTPolynomial FIdealGas;
 };

@@ -93,10 +93,23 @@ TConcentrationVector TRefrigerant::ConcentrationsWeight() const {
     return FConcentrations;
 }
 
+// A volume of ErrorValue (no converged vapour, or a liquid-density equation outside its range)
+// would enter the product as -1.1e38 m3/kg.
 double TRefrigerant::RT(double T) const {
     const double vDew = VDewT(T, -1.0);
     if (IsErrorValue(vDew)) return ErrorValue;
-    return T * DPDewDT(T) * (vDew - VBubT(T));
+    const double vBub = VBubT(T);
+    if (IsErrorValue(vBub)) return ErrorValue;
+    return T * DPDewDT(T) * (vDew - vBub);
+}
+
+double TRefrigerant::EnthalpyStepAtDewPressure(double T) const {
+    const double Pd = PDewT(T);
+    const double hVapour = HTP(T, Pd, 1, -1.0);
+    const double TLiquid = TBubP(Pd, -1.0);
+    if (IsErrorValue(hVapour) || IsErrorValue(TLiquid)) return ErrorValue;
+    const double hLiquid = HBubT(TLiquid, -1.0);
+    return IsErrorValue(hLiquid) ? ErrorValue : hVapour - hLiquid;
 }
 
 double TRefrigerant::Power(double X, double Y) {

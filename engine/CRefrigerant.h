@@ -317,6 +317,11 @@ public:
     double RGasConstant() const { return kiv::Div(8314.3, FRMOL); }
 
 protected:
+    /// A latent heat for blends without a vapour-pressure slope: the enthalpy of the saturated
+    /// vapour at T minus that of the liquid at the bubble temperature of the same (dew)
+    /// pressure, J/kg; ErrorValue where one of them has none.
+    double EnthalpyStepAtDewPressure(double T) const;
+
     // The phase compositions of the last state computed: operations of blend models and of the
     // external library's bridge set them.
     mutable TConcentrationVector FVapourComposition;

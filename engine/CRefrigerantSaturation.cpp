@@ -1,6 +1,7 @@
 // Saturation solvers: dew and bubble states from the vapour-pressure equation, the saturated
 // liquid volume, the Clapeyron latent heat and the single-phase solvers.
 #include "CRefrigerant.h"
+#include "SaturationNewton.h"
 #include "SolverMemo.h"
 
 #include <cmath>
@@ -38,26 +39,8 @@ double TRefrigerant::TDewP(double P, double TGuess) const {
 }
 
 double TRefrigerant::SolveTDewP(double P, double TGuess) const {
-    double T = TGuess > 0 ? TGuess : 0.7 * FTCK;
-    double d = PDewT(T) - P;
-    for (int i = 0; i <= FMaxIter; ++i) {
-        const double D = (PDewT(T + 0.05) - P - d) / 0.05;
-        const double f = i < 5 ? 0.2 : 1.0;
-        double Tn = 0.0, g = 0.0;
-        if (D != 0.0) {
-            Tn = T - f * d / D;
-            g = fabs(d / D);
-        } else { // above 0.999999 TCK the vapour-pressure equation is flat
-            Tn = T + 0.02;
-            g = 0.02;
-            if (Tn > FTCK) Tn = FTCK - 0.01;
-        }
-        const double dn = PDewT(Tn) - P;
-        if (g < 0.01 && fabs(Div(dn, P)) < 0.001) return Tn;
-        T = Tn;
-        d = dn;
-    }
-    return ErrorValue;
+    return SaturationNewton([this](double T) { return PDewT(T); }, P,
+                            TGuess > 0 ? TGuess : 0.7 * FTCK, FMaxIter + 1, FTCK);
 }
 
 double TRefrigerant::VDewT(double T, double VGuess) const {

@@ -1,15 +1,11 @@
 #include "CReynoldsEquationPTV3.h"
 
+#include "ReynoldsSaturation.h"
+
 #include <tuple>
 
 using kiv::Div;
 using kiv::Finite;
-
-namespace {
-// Above this fraction of the critical temperature the saturation equations give their critical
-// values, so they are never evaluated at or beyond the critical point.
-constexpr double NearCritical = 0.999999;
-} // namespace
 
 TReynoldsEquationPTV3::TReynoldsEquationPTV3() {
     FSupportLiq = true;
@@ -163,41 +159,19 @@ void TReynoldsEquationPTV3::StatesTV(TIsotherm& iso, std::span<const double> V, 
     }
 }
 
-double TReynoldsEquationPTV3::VapourPressureSum(double T, double& x) const {
-    x = Div(T, Tp) - 1.0;
-    double Q = 0.0;
-    for (int k = 7; k >= 0; --k)
-        Q = Q * x + FS[k + 1];
-    return Q;
-}
-
 // ln(P/Pc) = (Tc/T - 1) * sum F(k+1) x^k, x = T/Tp - 1
 double TReynoldsEquationPTV3::PDewT(double T) const {
-    if (Div(T, FTCK) > NearCritical) return FPCK;
-    double x = 0.0;
-    const double Q = VapourPressureSum(T, x);
-    return Finite(FPCK * kiv::Exp((Div(FTCK, T) - 1.0) * Q));
+    return reynolds::PS2Pressure(FS, Tp, FTCK, FPCK, T);
 }
 
 double TReynoldsEquationPTV3::DPDewDT(double T) const {
-    if (Div(T, FTCK) > NearCritical) return 0.0;
-    double x = 0.0;
-    const double Q = VapourPressureSum(T, x);
-    double dQ = 0.0; // sum k F(k+1) x^(k-1)
-    for (int k = 7; k >= 1; --k)
-        dQ = dQ * x + k * FS[k + 1];
-    const double factor = -Div(FTCK, T * T) * Q + (Div(FTCK, T) - 1.0) / Tp * dQ;
-    return Finite(PDewT(T) * factor);
+    if (Div(T, FTCK) > reynolds::NearCritical) return 0.0;
+    return Finite(PDewT(T) * reynolds::PS2LogSlope(FS, Tp, FTCK, T));
 }
 
 // rho' = sum D(k+1) X^k, X = (1 - T/Tc)^(1/3)
 double TReynoldsEquationPTV3::VBubT(double T) const {
-    if (Div(T, FTCK) > NearCritical) return Div(1.0, DL[1]);
-    const double X = Power(1.0 - T / FTCK, 1.0 / 3.0);
-    double rho = 0.0;
-    for (int k = 5; k >= 0; --k)
-        rho = rho * X + DL[k + 1];
-    return Div(1.0, rho);
+    return reynolds::D2Volume(DL, FTCK, T);
 }
 
 // cv0 = G1 + G2 T + ... + G8 T^7

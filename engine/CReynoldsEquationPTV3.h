@@ -35,5 +35,4 @@ private:
     template <unsigned Parts>
     void StatesAtV(TIsotherm& iso, std::span<const double> V, std::span<TStateTV> states) const;
     template <unsigned Parts> TStateTV StateTV(double T, double V) const;
-    double VapourPressureSum(double T, double& x) const; // Q of PS-2 and its x
 };

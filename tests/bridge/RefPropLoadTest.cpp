@@ -99,8 +99,9 @@ TEST(RefPropLoad, CatalogueEntries) {
         EXPECT_EQ(b->NumComponents(), c.Components) << c.Given;
         EXPECT_EQ(probe.SetupText(), StandInDir() + "/|m|" + c.Files) << c.Given;
     }
-    // The stand-in has no ammonia: the failed setup shows in the requests, not at creation.
-    EXPECT_EQ(Bridge(StandInDir(), "R717")->PDewT(250), ErrorValue);
+    // The stand-in has no R32 (no native model to stand in with): the failed setup shows in the
+    // requests, not at creation.
+    EXPECT_EQ(Bridge(StandInDir(), "R32")->PDewT(250), ErrorValue);
 }
 
 TEST(RefPropLoad, FreeMixtureTakesItsNamesFromTheLibrary) {

@@ -373,4 +373,18 @@ TEST(CliProp, SpecialNumbersReachTheWrapper) {
     }
 }
 
+// Left-off guesses are guesses of -1; a phase flag is no guess and stays required.
+TEST(CliProp, TrailingGuessesMayBeLeftOff) {
+    const TCliRun full = RunInProcess({"prop", "R744", "HBubP", "3000000", "-1", "-1"});
+    ASSERT_EQ(full.Status, 0) << full.Err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"prop", "R744", "HBubP", "3000000"},
+          {"prop", "R744", "HBubP", "3000000", "-1"}}) {
+        const TCliRun run = RunInProcess(args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, full.Out);
+    }
+    EXPECT_EQ(RunInProcess({"prop", "R744", "TVHP", "400000", "3000000"}).Status, 2);
+}
+
 } // namespace

@@ -35,6 +35,8 @@ struct TAccuracyRow {
     TTolerances Tol;
     bool Liquid = false;     ///< compressed-liquid states of the grid are compared too
     double AnchorT = 273.15; ///< K; h' is taken at the tabulated saturation T nearest to it
+    double TSatLow = 0;      ///< K, saturation states compared from here; 0: TMIN
+    double TSatHigh = 0;     ///< K, and up to here; 0: 3 K below the critical temperature
 };
 
 /// Every fluid with reference data, in the order of docs/fluids.md.
@@ -71,7 +73,8 @@ struct TAccuracyReport {
     TWorstDeviation& operator[](TAccuracyQuantity Q) { return Worst[static_cast<std::size_t>(Q)]; }
 };
 
-/// Saturation states between TMIN and 3 K below the lower of the two critical temperatures;
+/// Saturation states between TMIN and 3 K below the lower of the two critical temperatures
+/// (or the row's narrower range);
 /// single-phase states inside TMIN..TMax and up to PMax, of the phases the row compares,
 /// outside the critical region (0.95..1.05 Tc with 0.8..1.5 pc, of the model or the table).
 /// The wrapper must hold the row's fluid, in SI units.

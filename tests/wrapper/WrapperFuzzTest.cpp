@@ -58,14 +58,15 @@ double Draw(std::mt19937& rng, std::string_view Arg) {
 }
 
 // Runs every numeric operation; Check sees each operation's arguments and results.
-template <class F> void FuzzEveryOperation(TRefrigerantWrapper& w, F&& Check) {
+template <class F>
+void FuzzEveryOperation(TRefrigerantWrapper& w, F&& Check, int Rounds = RoundsPerOperation) {
     std::mt19937 rng(FuzzSeed);
     for (const cli::TCliOperation& op : cli::CliOperations()) {
         if (op.Kind == cli::TResultKind::Text) {
             EXPECT_NO_THROW(op.Text(w)) << op.Name;
             continue;
         }
-        const int rounds = op.Args.empty() ? 1 : RoundsPerOperation;
+        const int rounds = op.Args.empty() ? 1 : Rounds;
         for (int round = 0; round < rounds; ++round) {
             std::vector<double> args;
             for (std::string_view a : op.Args)
@@ -121,6 +122,32 @@ TEST(WrapperFuzz, CarbonDioxideInOtherUnits) {
     w.SetVelocityUnit(vuFtS);
     FuzzEveryOperation(w, ExpectFinite);
 }
+
+// Every fluid model of the engine, with fewer draws per operation.
+constexpr int RoundsPerFluidOperation = 50;
+
+std::vector<int> RegisteredFluids() {
+    std::vector<int> entries;
+    for (int n = 1; n <= NativeRefrigCount; ++n)
+        if (CreateNativeRefrigerant(n)) entries.push_back(n);
+    return entries;
+}
+
+class WrapperFuzzFluid : public testing::TestWithParam<int> {};
+
+TEST_P(WrapperFuzzFluid, EveryOperationGivesAFiniteResult) {
+    TRefrigerantWrapper w;
+    w.SetInternalNumber(GetParam());
+    ASSERT_NE(w.Refrigerant, nullptr);
+    FuzzEveryOperation(w, ExpectFinite, RoundsPerFluidOperation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registered, WrapperFuzzFluid, testing::ValuesIn(RegisteredFluids()),
+                         [](const testing::TestParamInfo<int>& Info) {
+                             TRefrigerantWrapper w;
+                             w.SetInternalNumber(Info.param);
+                             return w.RNumber();
+                         });
 
 // A model whose answers are not numbers or overflow once converted.
 class TWildFluid : public TRenamedFluid {

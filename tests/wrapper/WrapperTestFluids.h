@@ -18,16 +18,19 @@ public:
     }
 };
 
-/// Installs a class for native entry n for the life of the object.
+/// Installs a class for native entry n for the life of the object, then puts back the entry's
+/// own class.
 class TScopedNativeClass {
 public:
-    TScopedNativeClass(int n, TRefrigerantCreator Creator) : FEntry(n) {
+    TScopedNativeClass(int n, TRefrigerantCreator Creator)
+        : FEntry(n), FPrevious(NativeRefrigerantCreator(n)) {
         RegisterNativeRefrigerant(n, Creator);
     }
-    ~TScopedNativeClass() { RegisterNativeRefrigerant(FEntry, nullptr); }
+    ~TScopedNativeClass() { RegisterNativeRefrigerant(FEntry, FPrevious); }
     TScopedNativeClass(const TScopedNativeClass&) = delete;
     TScopedNativeClass& operator=(const TScopedNativeClass&) = delete;
 
 private:
     int FEntry;
+    TRefrigerantCreator FPrevious;
 };

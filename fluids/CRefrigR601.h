@@ -1,0 +1,14 @@
+#pragma once
+// Pentane on the Reynolds P-2 family with the coefficient set of butane, with a fitted liquid
+// viscosity.
+#include "CReynoldsEquationPTV2.h"
+
+class TRefrigR601 : public TReynoldsEquationPTV2 {
+public:
+    TRefrigR601();
+
+    double MuGasTP(double T, double P) const override;   ///< ErrorValue
+    double CondGasTP(double T, double P) const override; ///< ErrorValue
+    double MuBubT(double T) const override;              ///< Pa s
+    double CondBubT(double T) const override;            ///< ErrorValue
+};
