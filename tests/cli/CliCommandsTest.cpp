@@ -88,11 +88,15 @@ TEST(CliProp, KnownValuesOfCarbonDioxide) {
         EXPECT_NEAR(Single(RunInProcess(v.Args)), v.Expected, v.Tolerance) << v.Name;
 }
 
-TEST(CliProp, FailureValuePrintsAsTheNumberItIs) {
+// Above the critical pressure there is no dew temperature: the tool says so in one line.
+TEST(CliProp, NoValueIsAFailureOnOneLine) {
     const TCliRun run = RunInProcess({"prop", "R744", "TDewP", "8000000", "-1"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "-1.1000000000000000e+38\n");
-    EXPECT_EQ(Number(Words(run.Out)[0]), ErrorValue);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(run.Err.starts_with("frostline-cli: TDewP of R744 has no value at P = 8e+06"))
+        << run.Err;
+    EXPECT_NE(run.Err.find("P up to 2e+07"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1);
 }
 
 TEST(CliProp, EveryOutputOnOneLineReadsBackExactly) {
@@ -341,7 +345,7 @@ TEST(CliOps, EveryOperationWithItsArguments) {
 }
 
 // Every operation the tool lists, with every argument set to one special value: the tool
-// answers with numbers (ErrorValue or a value) and status 0.
+// answers with finite numbers and status 0, or with one line and status 1.
 TEST(CliProp, SpecialNumbersReachTheWrapper) {
     const std::vector<std::string> lines = Lines(RunInProcess({"ops"}).Out);
     for (const char* special :
@@ -352,6 +356,11 @@ TEST(CliProp, SpecialNumbersReachTheWrapper) {
             std::vector<std::string> args{"prop", "R744", words.front()};
             args.insert(args.end(), static_cast<std::size_t>(arrow - words.begin() - 1), special);
             const TCliRun run = RunInProcess(args);
+            if (run.Status == 1) {
+                EXPECT_EQ(run.Out, "") << line << " with " << special;
+                EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << line << " with " << special;
+                continue;
+            }
             ASSERT_EQ(run.Status, 0) << line << " with " << special << ": " << run.Err;
             if (*(arrow + 1) == "text") continue;
             for (const std::string& w : Words(run.Out))
