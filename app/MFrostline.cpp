@@ -1,7 +1,6 @@
 #include "MFrostline.h"
 
 #include "AppIcons.h"
-#include "AppStyle.h"
 #include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "DAboutFrostline.h"
@@ -11,6 +10,7 @@
 #include "TEjectorPageWidget.h"
 #include "TGasBypassPageWidget.h"
 #include "TOneStagePageWidget.h"
+#include "kivStyle.h"
 #include "kivTr.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ constexpr int ClientHeight = 711;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setFont(AppFont(11));
+    setFont(kivFont(11));
     setWindowIcon(icons::Program());
     FormCreate();
 }

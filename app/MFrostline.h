@@ -29,7 +29,6 @@ public:
     TOneStagePageWidget* PageOneStage() const { return FOneStage; }
     TGasBypassPageWidget* PageGasBypass() const { return FGasBypass; }
     TEjectorPageWidget* PageEjector() const { return FEjector; }
-    TRefrigerantWrapper& Refrig() { return *FRefrig; }
     bool FullScreen() const { return FIsFullScreen; }
     std::array<TCyclePageWidget*, 3> Pages() const;
 

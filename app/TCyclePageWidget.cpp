@@ -1,11 +1,12 @@
 #include "TCyclePageWidget.h"
 
-#include "AppStyle.h"
 #include "CkivMathLabel.h"
 #include "CycleCaptions.h"
 #include "PhChartRenderer.h"
+#include "SchemeView.h"
 #include "TErrorReport.h"
 #include "TSliderPanel.h"
+#include "kivStyle.h"
 #include "kivTr.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ QIcon GreenPlusIcon() {
 
 TPointLabel::TPointLabel(const QString& name, int x, int y, QWidget* parent) : QLabel(parent) {
     setObjectName(name);
-    setFont(AppFont(11));
+    setFont(kivFont(11));
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(false);
     move(x, y);
@@ -79,19 +80,6 @@ void TChartBox::mouseDoubleClickEvent(QMouseEvent*) {
     emit DoubleClicked();
 }
 
-// --- Scheme ----------------------------------------------------------------------------------
-
-TSchemeView::TSchemeView(TPlantVariant variant, QWidget* parent)
-    : QWidget(parent), FVariant(variant) {
-    setGeometry(TPlantScheme::MainWindowRect());
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void TSchemeView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    TPlantScheme::Paint(p, FVariant, rect());
-}
-
 // --- Page ------------------------------------------------------------------------------------
 
 TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TPlantVariant variant,
@@ -108,11 +96,13 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
 
     auto* titleLabel = new QLabel(title, FContent);
     titleLabel->setObjectName(QStringLiteral("LblTitle") + name);
-    titleLabel->setFont(AppFont(27, true));
+    titleLabel->setFont(kivFont(27, true));
     titleLabel->setStyleSheet(QStringLiteral("color: navy"));
     titleLabel->move(16, 12);
 
-    new TSchemeView(variant, FContent);
+    auto* scheme = new TSchemeView(variant, FContent);
+    scheme->setGeometry(TPlantScheme::MainWindowRect());
+    scheme->setAttribute(Qt::WA_TransparentForMouseEvents); // the point labels lie on top
 
     FChartBox = new TChartBox(QStringLiteral("PBCycle") + name, FContent);
     FChartBox->move(ChartX, 0);
@@ -131,7 +121,7 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     FCOPh = new TkivMathLabel(QStringLiteral("COP;_;h;^; = 3.54"), FContent);
     int x = 40;
     for (TkivMathLabel* l : {FCOPc, FCOPh}) {
-        l->setFont(AppFont(24, true));
+        l->setFont(kivFont(24, true));
         l->setStyleSheet(QStringLiteral("color: navy"));
         l->SetIsMath(true);
         l->SetAutoSize(true);
@@ -165,7 +155,7 @@ TSliderPanel* TCyclePageWidget::AddPanel(const TSliderKind& kind, const QString&
 QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString& name) {
     auto* box = new QCheckBox(QStringLiteral("Controlled"), panel);
     box->setObjectName(name);
-    box->setFont(AppFont(11));
+    box->setFont(kivFont(11));
     box->move(257, 1);
     box->adjustSize();
     panel->Caption()->setFixedWidth(250); // leaves the box its place
@@ -193,7 +183,7 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
     FResultWidth = width;
     auto text = [this](const QString& t, Qt::Alignment a = Qt::AlignLeft) {
         auto* l = new QLabel(t, FResultPanel);
-        l->setFont(AppFont(11));
+        l->setFont(kivFont(11));
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
@@ -222,7 +212,7 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
 // current language (the panel grows rather than clip them).
 void TCyclePageWidget::LayoutResultPanel() {
     const int rows[] = {5, 22, 39};
-    const QFontMetrics fm(AppFont(11));
+    const QFontMetrics fm(kivFont(11));
     for (std::size_t i = 0; i < FResultRows.size(); ++i) {
         const auto& r = FResultRows[i];
         r[0]->setGeometry(4, rows[i], 22, 15);

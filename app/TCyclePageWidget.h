@@ -54,21 +54,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-/// The plant scheme picture.
-class TSchemeView : public QWidget {
-public:
-    TSchemeView(TPlantVariant variant, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    TPlantVariant FVariant;
-};
-
-/// The dotted compressor line of the main window's charts is navy.
-inline const QColor DottedPenColour{0, 0, 128};
-
 class TCyclePageWidget : public QScrollArea {
     Q_OBJECT
 public:
@@ -82,12 +67,9 @@ public:
     QLabel* QeVal() const { return FQeVal; }
     QLabel* WVal() const { return FWVal; }
     QLabel* QcVal() const { return FQcVal; }
-    QLabel* MassFlowFraction() const { return FmQeFrac; }
-    QLabel* PressureLift() const { return FPlift; }
     /// The label of a slot, or nullptr where the slot has none.
     TPointLabel* PointLabel(int slot) const;
     TSliderPanel* Panel(const QString& name) const;
-    QWidget* Content() const { return FContent; }
 
     /// Rewrites every slider caption from the current positions, in the current language.
     virtual void WriteCaptions() = 0;

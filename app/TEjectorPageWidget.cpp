@@ -9,6 +9,7 @@
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
 #include "TSliderPanel.h"
+#include "kivStyle.h"
 
 #include <QCheckBox>
 #include <QSlider>
@@ -148,13 +149,11 @@ void TEjectorPageWidget::PaintCycle(QPainter& painter) {
     ShowCaptions(EjectorCaptions(Data, DecimalSeparator()));
     ConvertToDrawingUnits(Data.EP, Data.EH);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawEjectorCycle(plot,
-                     {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, DottedPenColour});
+    DrawEjectorCycle(plot, {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, kivNavy});
     ShowCOP(Data.FCOPEjectorC, Data.FCOPEjectorH);
     UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);
         return l && l->Tag == 1;
     });
-    for (int slot = 1; slot <= 12; ++slot)
-        if (Data.EIsotherm[slot].Enabled) plot.DrawIsotherm(Data.EIsotherm[slot]);
+    DrawIsotherms(plot, Data.EIsotherm.Values);
 }

@@ -9,6 +9,7 @@
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
 #include "TSliderPanel.h"
+#include "kivStyle.h"
 
 #include <QCheckBox>
 #include <QSlider>
@@ -157,13 +158,12 @@ void TGasBypassPageWidget::PaintCycle(QPainter& painter) {
     ShowCaptions(GasBypassCaptions(Data, DecimalSeparator()));
     ConvertToDrawingUnits(Data.FP, Data.FH);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
-    DrawGasBypassCycle(
-        plot, {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, DottedPenColour});
+    DrawGasBypassCycle(plot,
+                       {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, kivNavy});
     ShowCOP(Data.FCOPGasBypassC, Data.FCOPGasBypassH);
     UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);
         return l && l->Tag == 1;
     });
-    for (int slot = 1; slot <= 12; ++slot)
-        if (Data.FIsotherm[slot].Enabled) plot.DrawIsotherm(Data.FIsotherm[slot]);
+    DrawIsotherms(plot, Data.FIsotherm.Values);
 }

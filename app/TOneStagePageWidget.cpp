@@ -8,6 +8,7 @@
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
 #include "TSliderPanel.h"
+#include "kivStyle.h"
 
 #include <QCheckBox>
 #include <QSlider>
@@ -125,12 +126,11 @@ void TOneStagePageWidget::PaintCycle(QPainter& painter) {
     ConvertToDrawingUnits(Data.P, Data.H);
     TCyclePlot plot(painter, TPhChartMapping::MainWindow(), FCanvas);
     const TSlotArray<12> P = ToTwelveSlots(Data.P), H = ToTwelveSlots(Data.H);
-    DrawOneStageCycle(plot, {P, H, Data.h2w, Data.FLiqWarn, DottedPenColour});
+    DrawOneStageCycle(plot, {P, H, Data.h2w, Data.FLiqWarn, kivNavy});
     ShowCOP(Data.FCOPc, Data.FCOPh);
     UpdateIsotherms(FRefrig, Data.T, Data.Isotherm, [this](int slot) {
         const TPointLabel* l = PointLabel(slot);
         return l && l->Tag == 1;
     });
-    for (int slot = 1; slot <= 6; ++slot)
-        if (Data.Isotherm[slot].Enabled) plot.DrawIsotherm(Data.Isotherm[slot]);
+    DrawIsotherms(plot, Data.Isotherm.Values);
 }

@@ -1,6 +1,6 @@
 #include "TSliderPanel.h"
 
-#include "AppStyle.h"
+#include "kivStyle.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -67,7 +67,7 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
 
     FCaption = new QLabel(this);
     FCaption->setObjectName(QStringLiteral("Lbl") + name);
-    FCaption->setFont(AppFont(11, true));
+    FCaption->setFont(kivFont(11, true));
     FCaption->setStyleSheet(QStringLiteral("color: navy"));
     FCaption->setGeometry(5, 2, 340, 14);
 
@@ -83,7 +83,7 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
 
     for (const QString& text : kind.TickCaptions) {
         auto* l = new QLabel(text, this);
-        l->setFont(AppFont(9));
+        l->setFont(kivFont(9));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         FTickLabels << l;
     }

@@ -1,5 +1,7 @@
 #include "CycleCaptions.h"
 
+#include "CycleEnergies.h"
+
 #include <cstdio>
 
 namespace {
@@ -26,11 +28,10 @@ private:
     std::string_view FSeparator;
 };
 
-void SetEnergies(TPageCaptions& c, const TCaptionFormat& f, double Qe, double h2, double h3,
-                 double W) {
-    c.Qe = f.Energy(Qe);
-    c.Qc = f.Energy(h2 - h3);
-    c.W = f.Energy(W);
+void SetEnergies(TPageCaptions& c, const TCaptionFormat& f, const TCycleEnergies& e) {
+    c.Qe = f.Energy(e.Qe);
+    c.Qc = f.Energy(e.Qc);
+    c.W = f.Energy(e.W);
 }
 
 } // namespace
@@ -53,14 +54,13 @@ TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decim
     const TCaptionFormat f(decimalSeparator);
     const auto& T = page.T;
     const auto& P = page.P;
-    const auto& H = page.H;
     TPageCaptions c;
     // Only the slot-1 caption has a blank before the degree sign; slot 4 has two lines.
     c.Point[1] = f.Temperature(T[1]) + " " + Celsius + "," + f.Pressure(P[1]) + " bar";
     for (int slot : {2, 3, 5, 6})
         c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     c.Point[4] = f.TemperatureOnly(T[4]) + "\n\r" + f.Pressure(P[4]) + " bar";
-    SetEnergies(c, f, H[6] - H[5], H[2], H[3], page.h2w - H[1]);
+    SetEnergies(c, f, CycleEnergies(page));
     return c;
 }
 
@@ -68,7 +68,6 @@ TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view dec
     const TCaptionFormat f(decimalSeparator);
     const auto& T = page.FT;
     const auto& P = page.FP;
-    const auto& H = page.FH;
     TPageCaptions c;
     c.Point[1] = f.Temperature(T[1]) + " " + Celsius;
     c.Point[4] = f.TemperatureOnly(T[4]);
@@ -76,7 +75,7 @@ TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view dec
         c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     c.Point[11] = f.TemperatureOnly(T[11]);
     c.Point[12] = f.TemperatureOnly(T[12]);
-    SetEnergies(c, f, (1.0 - page.X5) * (H[8] - H[7]), H[2], H[3], page.h2wGasBypass - H[1]);
+    SetEnergies(c, f, CycleEnergies(page));
     c.MassFlowFraction = f.Fraction(1.0 - page.X5);
     return c;
 }
@@ -85,7 +84,6 @@ TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimal
     const TCaptionFormat f(decimalSeparator);
     const auto& T = page.ET;
     const auto& P = page.EP;
-    const auto& H = page.EH;
     TPageCaptions c;
     c.Point[1] = f.TemperatureOnly(T[1]);
     c.Point[4] = f.TemperatureOnly(T[4]);
@@ -93,7 +91,7 @@ TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimal
         c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     // Slots 10 and 11 hold the same state.
     c.Point[10] = f.TemperatureOnly(T[11]) + "," + f.Pressure(P[10]) + " bar";
-    SetEnergies(c, f, (H[8] - H[7]) * page.FmEjector, H[2], H[3], page.h2wEjector - H[1]);
+    SetEnergies(c, f, CycleEnergies(page));
     c.MassFlowFraction = f.Fraction(page.FmEjector);
     c.PressureLift = FormatFixed((P[5] - P[8]) / 100000.0, 1, decimalSeparator) + " bar";
     return c;

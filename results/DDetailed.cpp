@@ -7,9 +7,11 @@
 #include "CycleCaptions.h"
 #include "CyclePlot.h"
 #include "PhChartRenderer.h"
-#include "PlantSchemes.h"
+#include "SchemeView.h"
 #include "kivExportToExcel.h"
+#include "kivStyle.h"
 #include "kivTr.h"
+#include "kivWindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,13 +48,6 @@ constexpr int TableCols = 7;
 constexpr int CellPadding = 4;         // the grid draws a cell's text 2 pixels inside each edge
 constexpr double ZeroCelsius = 273.15; // K
 
-QFont WindowFont() {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    return f;
-}
-
 QString Fixed(double value, int decimals) {
     const QString separator = QLocale().decimalPoint();
     return QString::fromStdString(FormatFixed(value, decimals, separator.toStdString()));
@@ -67,24 +62,6 @@ public:
         const int frame = 2 * frameWidth();
         return widget()->size() + QSize(frame, frame);
     }
-};
-
-// A scheme picture of the state-point page.
-class TSchemeView : public QWidget {
-public:
-    TSchemeView(TPlantVariant variant, QWidget* parent) : QWidget(parent), FVariant(variant) {}
-
-    void Paint(QPainter& p) const { TPlantScheme::Paint(p, FVariant, QRectF(QPointF(), size())); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        Paint(p);
-    }
-
-private:
-    TPlantVariant FVariant;
 };
 
 } // namespace
@@ -114,7 +91,7 @@ TDetailedDlg::~TDetailedDlg() = default;
 
 void TDetailedDlg::FormCreate() {
     setWindowTitle("Detailed");
-    setFont(WindowFont());
+    setFont(kivFont(11));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -135,14 +112,9 @@ void TDetailedDlg::FormCreate() {
     // The designed size, grown by what the toolbar and page frames take from the chart, but
     // never beyond the screen.
     QSize size = ClientSize.expandedTo(sizeHint());
-    if (const QScreen* s = screen()) {
-        const QRect avail = s->availableGeometry();
-        size = size.boundedTo(avail.size());
-        resize(size);
-        move(avail.center() - QPoint(width() / 2, height() / 2));
-    } else {
-        resize(size);
-    }
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
+    resize(size);
+    kivCentreOnScreen(this);
 }
 
 // Translated texts may need wider buttons than the designed ones; the second moves along.
@@ -393,8 +365,7 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
         DrawEjectorCycle(plot, cycle);
         break;
     }
-    for (const TIsothermCurve& curve : FIsotherms)
-        if (curve.Enabled) plot.DrawIsotherm(curve);
+    DrawIsotherms(plot, FIsotherms);
     painter.restore();
 }
 
@@ -416,15 +387,7 @@ QWidget* TDetailedDlg::VisibleScheme() const {
 
 QImage TDetailedDlg::SchemeImage(qreal devicePixelRatio) const {
     const auto* scheme = static_cast<const TSchemeView*>(VisibleScheme());
-    if (!scheme) return {};
-    QImage image(scheme->size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    scheme->Paint(p);
-    p.end();
-    return image;
+    return scheme ? scheme->Image(devicePixelRatio) : QImage();
 }
 
 void TDetailedDlg::CopyVisibleScheme() {

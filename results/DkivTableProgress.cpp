@@ -1,6 +1,8 @@
 #include "DkivTableProgress.h"
 
 #include "CkivTranslator.h"
+#include "kivStyle.h"
+#include "kivWindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -21,13 +22,6 @@ const QSize ClientSize(384, 134);
 
 void LetEventsRun() {
     QCoreApplication::processEvents();
-}
-
-QFont WindowFont() {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    return f;
 }
 
 } // namespace
@@ -64,7 +58,7 @@ TTableProgressDlg::~TTableProgressDlg() {
 
 void TTableProgressDlg::FormCreate() {
     setWindowTitle("Export to Excel");
-    setFont(WindowFont());
+    setFont(kivFont(11));
     LblOverAll = new QLabel("Progress:", this);
     LblOverAll->setObjectName("LblOverAll");
     PBOverall = new QProgressBar(this);
@@ -95,8 +89,7 @@ void TTableProgressDlg::FormCreate() {
 
     FAllowStop = true; // on, without resizing
     setFixedSize(ClientSize);
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    kivCentreOnScreen(this);
 }
 
 void TTableProgressDlg::SetClientHeight(int Height) {

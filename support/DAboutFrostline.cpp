@@ -6,6 +6,7 @@
 #include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "URLLabel.h"
+#include "kivStyle.h"
 #include "kivTr.h"
 
 #include <QFrame>
@@ -18,7 +19,7 @@
 namespace {
 
 const QColor TitleColor(21, 107, 62);
-const QColor LinkColor(0, 0, 128);
+const QColor LinkColor = kivNavy;
 constexpr int IconSize = 32;
 const QString IconResource = QStringLiteral(":/frostline/support/Frostline.svg");
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails when a user-visible text of the program is missing from a translation catalogue.
 
-The convention this check enforces (C++ sources of support/, results/, app/ and cycles/):
+The convention this check enforces (C++ sources of support/, grid/, chart/, results/, app/
+and cycles/):
 
   * Texts built at run time are marked where they are written:
         kivTr("Evaporation temperature")    translated on the spot (support/kivTr.h)
@@ -36,7 +37,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import kiv_po  # noqa: E402
 
-SOURCE_FOLDERS = ("support", "results", "app", "cycles")
+SOURCE_FOLDERS = ("support", "grid", "chart", "results", "app", "cycles")
 SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
 MARKERS = ("kivTr", "kivTrNoop")
 DESIGNED_CALLS = (

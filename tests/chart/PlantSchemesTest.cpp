@@ -1,6 +1,7 @@
 // Plant scheme pictures: the numbered circles are where the geometry says and where the point
 // labels of the main window can sit beside them; the picture is transparent around the drawing.
 #include "PlantSchemes.h"
+#include "kivStyle.h"
 
 #include <QColor>
 #include <QFont>
@@ -150,10 +151,7 @@ const TPointLabel PointLabels[] = {
 
 TEST(PlantSchemeLabelsTest, PointLabelsLieBesideTheirCirclesOnEmptyPicture) {
     constexpr qreal nearEnough = 32; // from the label's box to its circle's centre, pixels
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(kivFont(11));
     const QRect place = TPlantScheme::MainWindowRect();
 
     for (const TPointLabel& label : PointLabels) {

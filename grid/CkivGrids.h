@@ -188,7 +188,6 @@ protected:
     virtual QString GetEditMask(int ACol, int ARow);
     virtual bool CanEditAcceptKey(QChar Key) const;
     virtual void FixedCellClick(int ACol, int ARow);
-    virtual void DblClick() {}
     // Schedules the repaint of a cell range; the string grid widens it over merged ranges.
     virtual void InvalidateGridRect(const TkivGridRect& R);
     // Mouse button pressed at a client point (also for the second press of a double click).

@@ -1,5 +1,7 @@
 #include "PlantSchemes.h"
 
+#include "kivStyle.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainter>
@@ -323,7 +325,7 @@ QColor LevelColour(TLevel level) {
 
 const QColor OutlineColour(40, 40, 40);
 const QColor FillColour(255, 255, 255);
-const QColor CircleColour(0, 0, 128); // navy, like the window's captions
+const QColor CircleColour = kivNavy; // like the window's captions
 // Block arrows of the energy flows: heat out of the gas cooler, heat into the evaporator,
 // work into the compressor.
 struct TArrowStyle {
@@ -591,11 +593,7 @@ void PaintPointCircle(QPainter& painter, const TSchemePoint& point) {
     painter.drawEllipse(point.Centre, CircleRadius, CircleRadius);
 
     const QString text = QString::number(point.Number);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(text.size() > 1 ? 9 : 10);
-    painter.setFont(font);
+    painter.setFont(kivFont(text.size() > 1 ? 9 : 10, true));
     painter.setPen(CircleColour);
     const QRectF box(point.Centre - QPointF(CircleRadius, CircleRadius),
                      QSizeF(2 * CircleRadius, 2 * CircleRadius));

@@ -6,6 +6,8 @@
 #include "CyclePlot.h"
 #include "Slots.h"
 
+#include <span>
+
 /// What a cycle drawing reads: the slots' pressures and enthalpies and the compressor outlet.
 struct TCycleDrawing {
     const TSlotArray<12>& P;
@@ -18,6 +20,9 @@ struct TCycleDrawing {
 void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
 void DrawGasBypassCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
 void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
+
+/// The enabled curves, in slot order, on top of the cycle.
+void DrawIsotherms(TCyclePlot& plot, std::span<const TIsothermCurve> curves);
 
 /// Slots 1..N of a page widened to twelve slots for the drawing.
 template <int N> TSlotArray<12> ToTwelveSlots(const TSlotArray<N>& values) {

@@ -334,10 +334,7 @@ void TkivCustomGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
 void TkivCustomGrid::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y,
                                bool DoubleClick) {
     if (Button != Qt::LeftButton) return;
-    if (DoubleClick) {
-        DblClick();
-        return;
-    }
+    if (DoubleClick) return; // the first press has already placed the selection
     const TDrawInfo DI = CalcDrawInfo();
     TkivGridState Sizing = gsNormal;
     CalcSizingState(X, Y, Sizing, FSizingIndex, FSizingPos, FSizingOfs, DI);

@@ -2,6 +2,7 @@
 
 #include "CRefrigR744.h"
 #include "PhChartCurves.h"
+#include "kivStyle.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -37,13 +38,6 @@ struct TLayout {
         : M(m), Plot(QPointF(m.XOf(m.HMin), m.YOf(m.PMax)), QPointF(m.XOf(m.HMax), m.YOf(m.PMin))),
           Large(m.Width > 800) {}
     QPointF At(const TChartPoint& p) const { return {M.XOf(p.H), M.YOf(p.P)}; }
-    QFont Font(int pixelSize, bool bold = false) const {
-        QFont f(QStringLiteral("Tahoma"));
-        f.setStyleHint(QFont::SansSerif);
-        f.setPixelSize(pixelSize);
-        f.setBold(bold);
-        return f;
-    }
 };
 
 QPainterPath PathOf(const TLayout& l, const std::vector<TChartPoint>& pts) {
@@ -143,7 +137,7 @@ bool NearDome(const TLayout& l, const TPhChartCurves& c, const QPointF& q) {
 
 void PaintLineLabels(QPainter& p, const TLayout& l, const TPhChartCurves& c) {
     p.save();
-    p.setFont(l.Font(l.Large ? 11 : 9));
+    p.setFont(kivFont(l.Large ? 11 : 9));
     // Isotherms in the dense region near the top, where they are far apart.
     // Hot isotherms crowd together there, so alternate labels sit at two pressures.
     const double tStep = l.Large ? 10 : 20;
@@ -192,7 +186,7 @@ void PaintAxes(QPainter& p, const TLayout& l) {
     p.setPen(QPen(AxisColour, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(l.Plot);
-    p.setFont(l.Font(l.Large ? 12 : 10));
+    p.setFont(kivFont(l.Large ? 12 : 10));
     const QFontMetricsF fm(p.font());
     const double tick = l.Large ? 5 : 4;
     for (double h = l.M.HMin; h <= l.M.HMax + 1e-9; h += 20) {
@@ -210,7 +204,7 @@ void PaintAxes(QPainter& p, const TLayout& l) {
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(bar, 'f', 0));
     }
     // Axis titles.
-    p.setFont(l.Font(l.Large ? 13 : 11, true));
+    p.setFont(kivFont(l.Large ? 13 : 11, true));
     const QFontMetricsF tm(p.font());
     p.drawText(
         QRectF(l.Plot.right() - 200, l.Plot.bottom() + tick + fm.height() + 2, 200, tm.height()),
@@ -222,7 +216,7 @@ void PaintAxes(QPainter& p, const TLayout& l) {
 
 void PaintTitleAndLegend(QPainter& p, const TLayout& l) {
     p.save();
-    p.setFont(l.Font(l.Large ? 15 : 12, true));
+    p.setFont(kivFont(l.Large ? 15 : 12, true));
     const QFontMetricsF tm(p.font());
     const double top = std::max(1.0, l.Plot.top() - tm.height() - 3);
     p.setPen(AxisColour);
@@ -230,7 +224,7 @@ void PaintTitleAndLegend(QPainter& p, const TLayout& l) {
     p.drawText(QRectF(l.Plot.left() + 40, top, 200, tm.height()), Qt::AlignLeft | Qt::AlignBottom,
                title);
 
-    p.setFont(l.Font(l.Large ? 12 : 10));
+    p.setFont(kivFont(l.Large ? 12 : 10));
     const QFontMetricsF fm(p.font());
     const std::pair<QColor, QString> entries[] = {
         {IsothermColour, QStringLiteral("t [°C]")},

@@ -53,7 +53,7 @@ public:
     /// The text beside (x, y) at the place code 0..7, font size 10 on a white box; the brush
     /// style is restored afterwards, its colour stays white.
     void DrawPointNumber(int x, int y, int code, const QString& text);
-    /// Red, 2 pixels: point 0 to 200 of the curve.
+    /// Red, 2 pixels: point 0 to 200 of the curve, as one line; the pen ends at point 200.
     void DrawIsotherm(const TIsothermCurve& curve);
 
 private:

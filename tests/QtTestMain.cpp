@@ -1,4 +1,4 @@
-// Runs the grid tests inside one QApplication (offscreen under CTest).
+// Runs the tests of an executable inside one QApplication (offscreen under CTest).
 #include <QApplication>
 #include <gtest/gtest.h>
 

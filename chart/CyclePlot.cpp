@@ -1,19 +1,17 @@
 #include "CyclePlot.h"
 
-#include <QFont>
+#include "kivStyle.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygon>
 
 namespace {
 
-// Point numbers are written in this font, at 10 points.
+// Point numbers are written in this font. The pictures are device-independent: a point is
+// 96/72 pixels, as on the screens the layout was made for.
 QFont PointNumberFont(int pointSize) {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setStyleHint(QFont::SansSerif);
-    // The pictures are device-independent: a point is 96/72 pixels, as on the screens the
-    // layout was made for.
-    f.setPixelSize(qRound(pointSize * 96.0 / 72.0));
-    return f;
+    return kivFont(qRound(pointSize * 96.0 / 72.0));
 }
 
 } // namespace
@@ -102,9 +100,15 @@ void TCyclePlot::DrawPointNumber(int x, int y, int code, const QString& text) {
     SetBrush(Qt::white, style);
 }
 
+// One polyline per curve: far cheaper to stroke than 200 separate lines.
 void TCyclePlot::DrawIsotherm(const TIsothermCurve& curve) {
     SetPen(Qt::red, 2, Qt::SolidLine);
-    MoveTo(At(curve.Curve[0].H, curve.Curve[0].P));
-    for (int k = 1; k < IsothermPointCount; ++k)
-        LineTo(At(curve.Curve[k].H, curve.Curve[k].P));
+    QPolygon line;
+    line.reserve(IsothermPointCount);
+    for (const TIsothermPoint& point : curve.Curve) {
+        const TPixel p = At(point.H, point.P);
+        line << QPoint(p.X, p.Y);
+    }
+    FPainter.drawPolyline(line);
+    FPenPos = {line.last().x(), line.last().y()};
 }

@@ -1,8 +1,8 @@
 #include "CycleDrawing.h"
 
-namespace {
+#include "kivStyle.h"
 
-const QColor Navy(0, 0, 128);
+namespace {
 
 TPixel At(const TCyclePlot& plot, const TCycleDrawing& c, int slot) {
     return plot.At(c.H[slot], c.P[slot]);
@@ -17,7 +17,7 @@ void PointOneMarker(TCyclePlot& plot, const TCycleDrawing& c, int code) {
         plot.SetBrush(Qt::black);
     }
     plot.Marker(p1);
-    plot.SetPenColor(Navy);
+    plot.SetPenColor(kivNavy);
     plot.DrawPointNumber(p1.X, p1.Y, code, QStringLiteral("1"));
 }
 
@@ -31,7 +31,7 @@ void DrawStart(TCyclePlot& plot, const TCycleDrawing& c, int pointOneCode) {
     plot.DrawPointNumber(w.X, w.Y, pnE, QStringLiteral("2w"));
     plot.MoveTo({w.X - 5, w.Y});
     plot.LineTo(At(plot, c, 2));
-    plot.SetPen(Navy, 2, Qt::SolidLine);
+    plot.SetPen(kivNavy, 2, Qt::SolidLine);
     plot.MoveTo(At(plot, c, 1));
     PointOneMarker(plot, c, pointOneCode);
     plot.MoveTo(At(plot, c, 1));
@@ -92,4 +92,9 @@ void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& c) {
     Numbered(plot, c, 9, 10, pnN);
     plot.LineTo(At(plot, c, 1));
     plot.MoveTo(At(plot, c, 1));
+}
+
+void DrawIsotherms(TCyclePlot& plot, std::span<const TIsothermCurve> curves) {
+    for (const TIsothermCurve& curve : curves)
+        if (curve.Enabled) plot.DrawIsotherm(curve);
 }
