@@ -279,6 +279,11 @@ public:
     double RGasConstant() const { return kiv::Div(8314.3, FRMOL); }
 
 protected:
+    /// K, where (this->*Pressure)(T) = P: the Newton iteration of TDewP, for a model's dew or
+    /// bubble pressure (the member is called through the operation table).
+    double NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                             double TGuess) const;
+
     TConcentrationVector FVapourComposition;
     TConcentrationVector FLiquidComposition;
     TConcentrationVector FConcentrations;

@@ -36,10 +36,16 @@ double BubbleBisection(const std::function<double(double)>& y, double target, do
 // --- Dew curve ----------------------------------------------------------------------------
 
 double TRefrigerant::TDewP(double P, double TGuess) const {
+    return NewtonSaturationT(&TRefrigerant::PDewT, P, TGuess);
+}
+
+double TRefrigerant::NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                                       double TGuess) const {
+    const auto pressure = [&](double T) { return (this->*Pressure)(T); };
     double T = TGuess > 0 ? TGuess : 0.7 * FTCK;
-    double d = PDewT(T) - P;
+    double d = pressure(T) - P;
     for (int i = 0; i <= FMaxIter; ++i) {
-        const double D = (PDewT(T + 0.05) - P - d) / 0.05;
+        const double D = (pressure(T + 0.05) - P - d) / 0.05;
         const double f = i < 5 ? 0.2 : 1.0;
         double Tn = 0.0, g = 0.0;
         if (D != 0.0) {
@@ -50,7 +56,7 @@ double TRefrigerant::TDewP(double P, double TGuess) const {
             g = 0.02;
             if (Tn > FTCK) Tn = FTCK - 0.01;
         }
-        const double dn = PDewT(Tn) - P;
+        const double dn = pressure(Tn) - P;
         if (g < 0.01 && fabs(Div(dn, P)) < 0.001) return Tn;
         T = Tn;
         d = dn;
