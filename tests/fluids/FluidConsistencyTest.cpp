@@ -27,9 +27,12 @@ protected:
         W.SetInternalNumber(GetParam());
         ASSERT_NE(W.Refrigerant, nullptr);
     }
-    // Saturation temperatures spread over TMIN .. TCK - 3 K.
+    // Saturation temperatures spread over TMIN .. TCK - 3 K, as far as the saturation
+    // pressures stay within PMax (some fluids stop below their critical pressure).
     std::vector<double> Temperatures() const {
-        const double lo = W.TMin(), hi = W.TCK() - 3;
+        const double lo = W.TMin();
+        double hi = W.TCK() - 3;
+        if (W.PBubT(hi) > W.PMax()) hi = W.TBubP(0.99 * W.PMax(), -1);
         return {lo + 0.1 * (hi - lo), lo + 0.5 * (hi - lo), lo + 0.9 * (hi - lo)};
     }
     TRefrigerantWrapper W;
