@@ -288,7 +288,7 @@ TEST(CliErrors, BadInputGivesOneLineAndStatusTwo) {
 }
 
 TEST(CliErrors, FluidWithoutAModelIsAFailureNotBadInput) {
-    for (const char* fluid : {"R22", "2"}) {
+    for (const char* fluid : {"R401A", "12"}) {
         const TCliRun run = RunInProcess({"prop", fluid, "PDewT", "300"});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Out, "");
@@ -302,14 +302,18 @@ TEST(CliList, NativeCatalogue) {
     ASSERT_EQ(run.Status, 0);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 49u);
-    EXPECT_EQ(lines[10], "11\tR744\tCO2\tCarbon dioxide\tPure,Natural\t48");
-    EXPECT_EQ(lines[46], "47\tCAS_554_12_1\t??\tMethylester propanoic acid\tPure,Synthetic\t1");
+    EXPECT_EQ(lines[10], "11\tR744\tCO2\tCarbon dioxide\tPure,Natural\t48\tmodel");
+    EXPECT_EQ(lines[1], "2\tR22\tCHClF2\tChlorodifluoromethane\tPure,Synthetic\t15\tmodel");
+    EXPECT_TRUE(lines[46].starts_with(
+        "47\tCAS_554_12_1\t??\tMethylester propanoic acid\tPure,Synthetic\t1\t"));
     std::set<int> positions;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> f = Fields(lines[i]);
-        ASSERT_EQ(f.size(), 6u) << lines[i];
+        ASSERT_EQ(f.size(), 7u) << lines[i];
         EXPECT_EQ(f[0], std::to_string(i + 1));
         positions.insert(std::stoi(f[5]));
+        EXPECT_EQ(f[6], CreateNativeRefrigerant(static_cast<int>(i + 1)) ? "model" : "no model")
+            << lines[i];
     }
     EXPECT_EQ(positions.size(), 49u);
     EXPECT_EQ(*positions.begin(), 1);
