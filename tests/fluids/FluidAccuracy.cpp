@@ -153,7 +153,8 @@ TAccuracyReport MeasureAccuracy(const TRefrigerantWrapper& Wrapper, const TRefer
                                 const TAccuracyRow& Row) {
     TAccuracyReport report;
     const TRefrigerant& M = *Wrapper.Refrigerant;
-    const double tHigh = std::min(M.TCK(), Table.TCrit) - CriticalMargin;
+    double tHigh = std::min(M.TCK(), Table.TCrit) - CriticalMargin;
+    if (Row.TSatLimit > 0) tHigh = std::min(tHigh, Row.TSatLimit);
     std::vector<const TReferenceSaturation*> rows;
     for (const TReferenceSaturation& s : Table.Saturation)
         if (s.T >= M.TMIN() && s.T <= tHigh) rows.push_back(&s);

@@ -51,6 +51,9 @@ struct TAccuracyRow {
     /// Pa; single-phase states above it are left out, for forms that do not reach PMax (0:
     /// PMax).
     double PLimit = 0;
+    /// K; saturation states above it are left out, where a fluid's given saturation and the
+    /// reference do not share their critical point (0: 3 K below the lower one).
+    double TSatLimit = 0;
 };
 
 /// Every fluid with reference data, in the order of docs/fluids.md.

@@ -104,7 +104,8 @@ def fit_vapour_pressure(cfg, data):
 
     sp6 = cfg.get('SP6', 0.0)
     if sp6 > 0:
-        candidates = np.linspace(1.001, 3.0, 200) * cfg['TCKR']
+        # at least 2 % above the critical point, so that the logarithm stays defined there
+        candidates = np.linspace(1.02, 3.0, 199) * cfg['TCKR']
         sp6 = float(lsq.rounded([min(candidates, key=lambda c: solve(c)[1])], 6)[0])
     x = lsq.rounded(solve(sp6)[0])
     return list(x) + ([sp6] if sp6 > 0 else [0.0, 0.0])
@@ -123,7 +124,8 @@ def fit_liquid_density(cfg, data):
     """DL in lbm/ft3, relative residuals."""
     rho = data.rho_liq / mh.KGM3_PER_LBFT3
     A = liquid_basis(cfg, data.T_sat)
-    fixed = {j: 0.0 for j in cfg.get('DL_zero', [])}
+    # the terms the published set leaves out stay out
+    fixed = {j: 0.0 for j, v in enumerate(cfg['published']['DL']) if v == 0}
     x, _ = lsq.minimax(lsq.Block(A, rho, 1 / rho, 'rho_liq'), fixed)
     return list(lsq.rounded(x))
 
@@ -316,14 +318,15 @@ def check(model, cfg, data):
 
 def rising_isotherms(model, cfg, n=60):
     """Temperatures whose vapour isotherm rises somewhere: below TCK from the model's dew
-    volume outwards, above it from the critical volume (gas-like states) outwards."""
+    volume outwards, above it from 0.45 VCK outwards (the volume solver starts at 0.5 VCK for
+    dense supercritical states, and must find the one root from there)."""
     R_si = 8314.3 / cfg['M']
     bad = []
     for T in np.linspace(cfg['TMIN'], 1.5 * cfg['TCK'], n):
         if T < cfg['TCK'] - 1:
             V0 = mh.vapour_volume(model, np.array([T]), model.psat(np.array([T])), R_si)[0]
         else:
-            V0 = 1 / cfg['rho_crit']
+            V0 = 0.45 * cfg['VCK']
         V = V0 * np.geomspace(1, 1e4, 400)
         P = model.pressure(np.full_like(V, T), V)
         if not np.all(np.diff(P) < 0):
