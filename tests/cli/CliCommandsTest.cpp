@@ -348,6 +348,26 @@ TEST(CliOps, EveryOperationWithItsArguments) {
     }
 }
 
+// Arguments outside a fluid's range: one line naming the operation, the fluid and its range.
+TEST(CliProp, ArgumentsOutsideTheRangeOfAFluid) {
+    const std::vector<std::vector<std::string>> cases{
+        {"prop", "R22", "PDewT", "100"},                   // below TMIN
+        {"prop", "R22", "PDewT", "369.15"},                // at TCK
+        {"prop", "R22", "VBubT", "400", "-1"},             // above TCK
+        {"prop", "R22", "HTP", "1300", "1e5", "1", "-1"},  // above TMax
+        {"prop", "R22", "HTP", "300", "3.1e7", "1", "-1"}, // above PMax
+    };
+    for (const auto& args : cases) {
+        const TCliRun run = RunInProcess(args);
+        EXPECT_EQ(run.Status, 1) << args[2] << ' ' << args[3];
+        EXPECT_EQ(run.Out, "") << args[2];
+        EXPECT_TRUE(run.Err.starts_with("frostline-cli: " + args[2] + " of R22 has no value"))
+            << run.Err;
+        EXPECT_NE(run.Err.find("T 123.15 to 1273.15"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
+    }
+}
+
 // Every operation the tool lists, with every argument set to one special value: the tool
 // answers with finite numbers and status 0, or with one line and status 1.
 TEST(CliProp, SpecialNumbersReachTheWrapper) {
