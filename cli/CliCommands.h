@@ -15,6 +15,7 @@ struct TCliCommand {
     std::string_view Synopsis; ///< arguments after the name, for the usage text
     std::string_view Summary;  ///< one line for the usage text
     TCliHandler Run;
+    std::string (*Usage)() = nullptr; ///< its own --help text; nullptr for the general one
 };
 
 /// Every command, in the order of the usage text.

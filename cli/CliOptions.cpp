@@ -1,8 +1,10 @@
 #include "CliOptions.h"
 
 #include "CliText.h"
+#include "ReferenceCheck.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cli {
 
@@ -10,6 +12,7 @@ namespace {
 
 constexpr std::string_view UnitsOption = "--units";
 constexpr std::string_view RefOption = "--ref";
+constexpr std::string_view RefPropOption = "--refprop";
 constexpr std::string_view ReferenceChoices = "default, ASHRAE, IIR, NBP, SATLIQ:T:H:S, TP:T:P:H:S";
 
 template <class TUnit>
@@ -85,6 +88,12 @@ const std::vector<TReferenceForm>& ReferenceForms() {
     return forms;
 }
 
+std::string OptionExample(std::string_view Option) {
+    if (Option == UnitsOption) return ", e.g. --units T=C,P=bar";
+    if (Option == RefPropOption) return ": the folder of the external property library";
+    return std::string("; valid: ") + std::string(ReferenceChoices);
+}
+
 bool OptionValue(const std::vector<std::string>& Args, std::size_t& Index, std::string_view Option,
                  std::string& Value, std::string& Error) {
     const std::string& word = Args[Index];
@@ -94,9 +103,7 @@ bool OptionValue(const std::vector<std::string>& Args, std::size_t& Index, std::
         return true;
     }
     if (Index + 1 >= Args.size()) {
-        Error = "option " + std::string(Option) + " needs a value" +
-                (Option == UnitsOption ? ", e.g. --units T=C,P=bar"
-                                       : std::string("; valid: ") + std::string(ReferenceChoices));
+        Error = "option " + std::string(Option) + " needs a value" + OptionExample(Option);
         return false;
     }
     Value = Args[Index + 1];
@@ -186,13 +193,18 @@ bool ParseReference(std::string_view Text, TPropertyOptions& Options, std::strin
             Error = "value '" + parts[i + 1] + "' of --ref " + keyword + " is not a number";
             return false;
         }
+        if (!std::isfinite(info.*(form->Fields[i]))) {
+            Error = "value '" + parts[i + 1] + "' of --ref " + keyword + " is not a finite number";
+            return false;
+        }
     }
     Options.Reference = info;
     return true;
 }
 
 bool IsPropertyOption(std::string_view Word) {
-    return IsOption(Word, UnitsOption) || IsOption(Word, RefOption);
+    return IsOption(Word, UnitsOption) || IsOption(Word, RefOption) ||
+           IsOption(Word, RefPropOption);
 }
 
 bool ParsePropertyOptions(const std::vector<std::string>& Args, std::size_t& Index,
@@ -206,12 +218,20 @@ bool ParsePropertyOptions(const std::vector<std::string>& Args, std::size_t& Ind
         } else if (IsOption(word, RefOption)) {
             if (!OptionValue(Args, Index, RefOption, value, Error)) return false;
             if (!ParseReference(value, Options, Error)) return false;
+        } else if (IsOption(word, RefPropOption)) {
+            if (!OptionValue(Args, Index, RefPropOption, value, Error)) return false;
+            Options.RefPropDir = value;
         } else {
-            Error = "unknown option '" + word + "'; valid options: --units, --ref";
+            Error = "unknown option '" + word + "'; valid options: --units, --ref, --refprop";
             return false;
         }
     }
     return true;
+}
+
+std::unique_ptr<TRefrigerantWrapper> MakeWrapper(const TPropertyOptions& Options) {
+    return std::make_unique<TRefrigerantWrapper>("", Options.RefPropDir.has_value(),
+                                                 Options.RefPropDir.value_or(""), "");
 }
 
 void ApplyUnits(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper) {
@@ -219,8 +239,10 @@ void ApplyUnits(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper) {
         quantity->Apply(Wrapper, ordinal);
 }
 
-void ApplyReference(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper) {
-    if (Options.Reference) Wrapper.SetHSReferenceInfo(*Options.Reference);
+std::string ApplyReference(const TPropertyOptions& Options, TRefrigerantWrapper& Wrapper) {
+    if (!Options.Reference || !Wrapper.Refrigerant) return {};
+    Wrapper.SetHSReferenceInfo(*Options.Reference);
+    return ReferenceProblem(*Wrapper.Refrigerant);
 }
 
 } // namespace cli

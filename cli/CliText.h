@@ -22,6 +22,13 @@ int Failed(std::ostream& Err, std::string_view Message);
 /// 17 significant digits in exponent form, so that every double reads back unchanged.
 std::string FormatNumber(double Value);
 
+/// The shortest text that reads back as exactly Value ("9000000", "3.0081", "1e-07"); "nan", "inf"
+/// and "-inf" for the values that are no numbers.
+std::string FormatShortest(double Value);
+
+/// Value rounded to 12 significant digits: 70.30000000000001 becomes 70.3.
+double DecimalRounded(double Value);
+
 /// The whole of Text as a double; nan, inf and exponents are numbers, "" or "1x" are not.
 bool ParseNumber(std::string_view Text, double& Value);
 
@@ -30,6 +37,13 @@ bool ParseCount(std::string_view Text, int& Value);
 
 /// Equal regardless of the case of ASCII letters.
 bool SameText(std::string_view a, std::string_view b);
+
+/// Text padded with blanks to Width, then one blank.
+std::string Padded(std::string Text, std::size_t Width);
+
+/// One entry of a usage text: two blanks, Term, and Text from column Column on, wrapped at 80
+/// columns; a term too long for its column puts the text on the next line.
+std::string HelpEntry(std::string_view Term, std::string_view Text, std::size_t Column);
 
 /// Items joined by Separator.
 std::string Join(const std::vector<std::string>& Items, std::string_view Separator);

@@ -1,10 +1,15 @@
 #pragma once
-// "cycle": computes one of the three cycle variants from the shell and prints its state
-// points, the point captions and the results.
+// frostline-cli cycle: one cycle variant from the shell, as text, JSON or CSV.
 #include <ostream>
 #include <string>
 #include <vector>
 
-/// args: the words after "cycle". Returns 0 on success, 1 when the computation fails, 2 for
-/// bad input (one line on err).
-int RunCycleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+namespace cli {
+
+/// Args: the words after "cycle". Returns 0 done, 1 when the engine cannot compute the cycle,
+/// 2 for bad input or settings that give no valid cycle (one line on Err, nothing on Out).
+int RunCycleCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err);
+
+std::string CycleUsage();
+
+} // namespace cli

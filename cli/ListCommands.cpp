@@ -3,6 +3,11 @@
 #include "CRefrigWrapper.h"
 #include "CliOperations.h"
 #include "CliText.h"
+#include "RefPropLibrary.h"
+
+#include <exception>
+#include <optional>
+#include <string_view>
 
 namespace cli {
 
@@ -25,21 +30,47 @@ void PrintCatalogue(const TRefrigerantWrapper& Wrapper, std::ostream& Out) {
     }
 }
 
+// "--refprop" alone, "--refprop DIR" or "--refprop=DIR"; false for any other word.
+bool ParseListArguments(const std::vector<std::string>& Args, bool& RefProp,
+                        std::optional<std::string>& Dir, std::string& Error) {
+    constexpr std::string_view option = "--refprop";
+    for (std::size_t i = 0; i < Args.size(); ++i) {
+        const std::string& word = Args[i];
+        if (word.starts_with(std::string(option) + "=")) {
+            Dir = word.substr(option.size() + 1);
+        } else if (word == option) {
+            if (i + 1 < Args.size() && !Args[i + 1].starts_with("--")) Dir = Args[++i];
+        } else {
+            Error = "unknown argument '" + word + "' for list; valid: --refprop [DIR]";
+            return false;
+        }
+        RefProp = true;
+    }
+    return true;
+}
+
 } // namespace
 
 int RunListCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
     bool refProp = false;
-    for (const std::string& word : Args) {
-        if (word != "--refprop")
-            return BadInput(Err, "unknown argument '" + word + "' for list; valid: --refprop");
-        refProp = true;
-    }
+    std::optional<std::string> dir;
+    std::string error;
+    if (!ParseListArguments(Args, refProp, dir, error)) return BadInput(Err, error);
     if (!refProp) {
         PrintCatalogue(TRefrigerantWrapper(), Out);
         return ExitDone;
     }
-    // The external library's table needs no library to be listed: the mode is set directly.
-    PrintCatalogue(TRefrigerantWrapper("", true, "", ""), Out);
+    // The table needs no library; with a folder, the library found from it must load.
+    if (dir) {
+        try {
+            TRefPropLibrary library;
+            library.Load(*dir);
+            library.EntryPoint();
+        } catch (const std::exception& e) {
+            return Failed(Err, e.what());
+        }
+    }
+    PrintCatalogue(TRefrigerantWrapper("", true, dir.value_or(""), ""), Out);
     return ExitDone;
 }
 

@@ -22,9 +22,18 @@ std::string ArgumentNames(const TCliOperation& Op) {
     return Join(std::vector<std::string>(Op.Args.begin(), Op.Args.end()), " ");
 }
 
+// Trailing guesses may be left off: they then mean "no guess" (-1), as the engine's own callers
+// pass it.
+std::size_t RequiredArguments(const TCliOperation& Op) {
+    std::size_t n = Op.Args.size();
+    while (n > 0 && Op.Args[n - 1].ends_with("Guess"))
+        --n;
+    return n;
+}
+
 bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Words,
                     std::vector<double>& Values, std::string& Error) {
-    if (Words.size() != Op.Args.size()) {
+    if (Words.size() < RequiredArguments(Op) || Words.size() > Op.Args.size()) {
         const std::string wanted =
             Op.Args.empty() ? "no arguments"
                             : std::to_string(Op.Args.size()) +
@@ -33,7 +42,7 @@ bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Wor
         Error = std::string(Op.Name) + " takes " + wanted + ", got " + std::to_string(Words.size());
         return false;
     }
-    Values.resize(Words.size());
+    Values.assign(Op.Args.size(), -1.0);
     for (std::size_t i = 0; i < Words.size(); ++i) {
         if (!ParseNumber(Words[i], Values[i])) {
             Error = "argument " + std::string(Op.Args[i]) + " of " + std::string(Op.Name) +
@@ -130,16 +139,24 @@ int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std:
                                          Args.end());
     if (!ParseArguments(*op, words, values, error)) return BadInput(Err, error);
 
-    TRefrigerantWrapper wrapper;
+    const std::unique_ptr<TRefrigerantWrapper> created = MakeWrapper(options);
+    TRefrigerantWrapper& wrapper = *created;
     ApplyUnits(options, wrapper);
-    if (!SelectFluid(wrapper, fluid))
+    bool found = false;
+    try {
+        found = SelectFluid(wrapper, fluid);
+    } catch (const std::exception& e) { // the external library could not be used
+        return Failed(Err, e.what());
+    }
+    if (!found)
         return BadInput(Err, "unknown fluid '" + fluid + "'; valid: " + FluidChoices(wrapper));
     if (!wrapper.Refrigerant)
         return Failed(Err, "fluid '" + fluid +
                                "' has no property model yet; fluids with a model: " +
                                FluidsWithModel(wrapper));
+    if (const std::string problem = ApplyReference(options, wrapper); !problem.empty())
+        return BadInput(Err, problem);
     try {
-        ApplyReference(options, wrapper);
         std::string line;
         if (!ResultLine(*op, wrapper, values, line))
             return Failed(Err, NoValueMessage(*op, fluid, wrapper, values));

@@ -9,3 +9,13 @@ function(frostline_add_test name)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
 endfunction()
+
+# frostline_position_independent(TARGET): code that may also be linked into a shared library
+# which can be unloaded again (no unique symbols); calls inside the target stay direct, as in a
+# program.
+function(frostline_position_independent target)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -fno-semantic-interposition -fno-gnu-unique)
+    endif()
+endfunction()

@@ -28,7 +28,10 @@ std::string CycleImplausibility(const TOneStagePage& page) {
 }
 
 std::string CycleImplausibility(const TGasBypassPage& page) {
-    return Implausibility({page.FP[1], page.FP[2], page.FP[5], true}, CycleEnergies(page));
+    std::string reason =
+        Implausibility({page.FP[1], page.FP[2], page.FP[5], true}, CycleEnergies(page));
+    if (reason.empty() && !(page.X5 >= 0)) reason = NoFlashGasAtReceiver;
+    return reason;
 }
 
 std::string CycleImplausibility(const TEjectorPage& page) {

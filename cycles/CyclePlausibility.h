@@ -22,3 +22,7 @@ inline constexpr const char* EvaporatorCapacityNotPositive =
     "No valid cycle: evaporator capacity Qe not positive";
 inline constexpr const char* CompressorWorkNotPositive =
     "No valid cycle: compressor work W not positive";
+/// Gas bypass only: the liquid enters the receiver below its bubble point, so the flash gas
+/// through the bypass would flow backwards.
+inline constexpr const char* NoFlashGasAtReceiver =
+    "No valid cycle: no flash gas at the receiver inlet (quality X5 below 0)";

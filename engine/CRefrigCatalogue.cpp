@@ -2,6 +2,8 @@
 
 #include "CRefrigR744.h"
 
+#include <algorithm>
+
 namespace {
 
 // Entry n: the R-number, formula, chemical name and categories that the class of entry n reports.
@@ -177,6 +179,38 @@ std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n) {
     if (!ValidNativeEntry(n)) return nullptr;
     TRefrigerantCreator creator = Creators()[static_cast<std::size_t>(n - 1)];
     return creator ? creator() : nullptr;
+}
+
+namespace {
+
+TRefPropCreator& RefPropCreator() {
+    static TRefPropCreator creator = nullptr;
+    return creator;
+}
+
+} // namespace
+
+void RegisterRefPropCreator(TRefPropCreator creator) {
+    RefPropCreator() = creator;
+}
+
+std::unique_ptr<TRefrigerant> CreateRefPropRefrigerant(const std::string& FluidDir,
+                                                       const std::string& MixFile,
+                                                       const std::vector<std::string>& FluidFiles,
+                                                       const std::vector<double>& Composition,
+                                                       const std::string& ARNumber) {
+    TRefPropCreator creator = RefPropCreator();
+    return creator ? creator(FluidDir, MixFile, FluidFiles, Composition, ARNumber) : nullptr;
+}
+
+char LowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameTextAscii(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return LowerAscii(x) == LowerAscii(y);
+           });
 }
 
 std::string CutText(std::string_view Text, std::size_t Width) {

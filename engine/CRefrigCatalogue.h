@@ -7,10 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int NativeRefrigCount = 49;
 inline constexpr int RefPropRefrigCount = 65;
-inline constexpr int MaxRefrigCount = 65;       ///< size of every catalogue column
+inline constexpr int MaxRefrigCount = 65; ///< size of every catalogue column
+/// The external library's model of entry n carries the internal number 1000 + n; a free
+/// mixture of its fluid files carries 1000.
+inline constexpr int RefPropNumberBase = 1000;
 inline constexpr std::size_t RNumberWidth = 15; ///< characters kept of an R-number
 inline constexpr std::size_t NameWidth = 40;    ///< characters kept of a formula or name
 
@@ -55,6 +59,31 @@ void RegisterNativeRefrigerant(int n, TRefrigerantCreator creator);
 /// The model of native entry n, or none when its class is not part of the engine. Errors of
 /// the constructor propagate.
 std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n);
+
+/// Creates the model of the external property library (the bridge of the fluids layer): the
+/// folder of the library's fluid files, its mixture file, and either the R-number of an entry of
+/// the library's catalogue or, with ARNumber empty, a free mixture of FluidFiles with the mass
+/// fractions Composition. Errors of the loading propagate.
+using TRefPropCreator = std::unique_ptr<TRefrigerant> (*)(
+    const std::string& FluidDir, const std::string& MixFile,
+    const std::vector<std::string>& FluidFiles, const std::vector<double>& Composition,
+    const std::string& ARNumber);
+
+/// Installs (or with nullptr removes) the bridge's creator.
+void RegisterRefPropCreator(TRefPropCreator creator);
+
+/// The bridge's model, or none when no bridge is part of the program.
+std::unique_ptr<TRefrigerant> CreateRefPropRefrigerant(const std::string& FluidDir,
+                                                       const std::string& MixFile,
+                                                       const std::vector<std::string>& FluidFiles,
+                                                       const std::vector<double>& Composition,
+                                                       const std::string& ARNumber);
+
+/// c with an upper-case ASCII letter turned lower-case.
+char LowerAscii(char c);
+
+/// Equal regardless of the case of ASCII letters, as the catalogue look-ups compare.
+bool SameTextAscii(std::string_view a, std::string_view b);
 
 /// The first Width characters of Text.
 std::string CutText(std::string_view Text, std::size_t Width);

@@ -12,16 +12,6 @@ namespace {
 
 constexpr char PathSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
 
-char LowerAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameTextAscii(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
-
 // Case-insensitive ordering of the list texts; byte order once the letters are folded.
 bool LessTextAscii(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -196,10 +186,23 @@ void TRefrigerantWrapper::BuildNativeCatalogue() {
 
 void TRefrigerantWrapper::SelectModel(int n) {
     ReleaseModel();
-    // In external-library mode the bridge model of entry n belongs here; while the bridge is not
-    // part of the engine, that mode selects no model.
-    if (!FRefProp) Refrigerant = CreateNativeRefrigerant(n);
+    // A program without the bridge selects no model in external-library mode.
+    if (FRefProp)
+        Refrigerant = CreateRefPropRefrigerant(FFluidsDir, FMixFile, {""}, {0.0}, RNumbers[n]);
+    else
+        Refrigerant = CreateNativeRefrigerant(n);
     if (OnRNumberChange) OnRNumberChange(this);
+}
+
+void TRefrigerantWrapper::SelectMixture() {
+    if (!FRefProp || FluidFiles.empty()) {
+        FError = true;
+        return;
+    }
+    ReleaseModel();
+    Refrigerant = CreateRefPropRefrigerant(FFluidsDir, FMixFile, FluidFiles, Composition, "");
+    if (OnRNumberChange) OnRNumberChange(this);
+    FError = !Refrigerant;
 }
 
 void TRefrigerantWrapper::Assign(const TRefrigerantWrapper& ARef) {
@@ -233,8 +236,13 @@ int TRefrigerantWrapper::InternalNumber() const {
     return Refrigerant ? Refrigerant->InternalNumber() : ErrorNumber;
 }
 
+int TRefrigerantWrapper::CurrentEntry() const {
+    if (!Refrigerant) return ErrorNumber;
+    return Refrigerant->InternalNumber() - (FRefProp ? RefPropNumberBase : 0);
+}
+
 void TRefrigerantWrapper::SetInternalNumber(int V) {
-    if (V <= 0 || V > FNumRefrig || V == InternalNumber()) {
+    if (V <= 0 || V > FNumRefrig || V == CurrentEntry()) {
         FError = true;
         return;
     }
@@ -243,14 +251,14 @@ void TRefrigerantWrapper::SetInternalNumber(int V) {
 }
 
 int TRefrigerantWrapper::SortedNumber() const {
-    const int current = InternalNumber();
+    const int current = CurrentEntry();
     for (int k = 1; k <= FNumRefrig; ++k)
         if (RNumbersSorted[k] == current) return k;
     return ErrorNumber;
 }
 
 void TRefrigerantWrapper::SetSortedNumber(int V) {
-    if (V < 1 || V > FNumRefrig || RNumbersSorted[V] == InternalNumber()) {
+    if (V < 1 || V > FNumRefrig || RNumbersSorted[V] == CurrentEntry()) {
         FError = true;
         return;
     }
@@ -301,7 +309,7 @@ int TRefrigerantWrapper::FindEntry(TColumn Column, const std::string& Text) cons
 }
 
 bool TRefrigerantWrapper::SelectIfDifferent(int n) {
-    if (n == InternalNumber()) return false;
+    if (n == CurrentEntry()) return false;
     SelectModel(n);
     return true;
 }

@@ -59,6 +59,10 @@ public:
     void SetFluidsDir(const std::string& V) { FFluidsDir = V; }
     const std::string& MixFile() const { return FMixFile; }
     void SetMixFile(const std::string& V) { FMixFile = V; }
+    /// Selects the free mixture of FluidFiles with the mass fractions Composition through the
+    /// external library; Error when not in that mode or without files. Errors of the model's
+    /// creation propagate.
+    void SelectMixture();
     /// @}
 
     /// @name Units
@@ -296,6 +300,9 @@ private:
     void BuildCatalogue();
     void BuildNativeCatalogue();
     void SelectModel(int n);
+    /// Catalogue entry of the selected model (its internal number less the external library's
+    /// base in that mode); ErrorNumber without a fluid.
+    int CurrentEntry() const;
     void ReleaseModel() { Refrigerant.reset(); }
     /// First entry 1..NumRefrig whose text of the column equals Text regardless of case; 0 if none.
     int FindEntry(TColumn Column, const std::string& Text) const;

@@ -284,8 +284,10 @@ protected:
     double NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
                              double TGuess) const;
 
-    TConcentrationVector FVapourComposition;
-    TConcentrationVector FLiquidComposition;
+    // The phase compositions of the last state computed: operations of blend models and of the
+    // external library's bridge set them.
+    mutable TConcentrationVector FVapourComposition;
+    mutable TConcentrationVector FLiquidComposition;
     TConcentrationVector FConcentrations;
     double FHRef = 0;
     double FSRef = 0;

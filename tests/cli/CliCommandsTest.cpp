@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
-#include <sstream>
 
 namespace {
 
@@ -27,14 +26,6 @@ double Single(const TCliRun& run) {
     const std::vector<std::string> words = Words(run.Out);
     EXPECT_EQ(words.size(), 1u) << run.Out;
     return Number(words.front());
-}
-
-std::vector<std::string> Lines(const std::string& Text) {
-    std::vector<std::string> lines;
-    std::istringstream in(Text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::vector<std::string> Fields(const std::string& Line) {
@@ -58,8 +49,8 @@ TEST(CliHelp, NoArgumentsOrHelpPrintTheUsage) {
     }
     const std::string usage = RunInProcess({"--help"}).Out;
     for (const char* part :
-         {"list [--refprop]", "ops", "prop FLUID NAME [ARG...]", "--units", "--ref", "K, C, F, R",
-          "Pa, kPa, bar, psia", "W/mK, BtuhftR", "SATLIQ:T:H:S", "Exit status"})
+         {"list [--refprop [DIR]]", "ops", "prop FLUID NAME [ARG...]", "--units", "--ref",
+          "K, C, F, R", "Pa, kPa, bar, psia", "W/mK, BtuhftR", "SATLIQ:T:H:S", "Exit status"})
         EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
@@ -251,6 +242,7 @@ const std::vector<TBadInput>& BadInputs() {
          {"prop", "--units", "T", "R744", "PDewT", "0"},
          {"malformed --units item 'T'"}},
         {"UnitsWithoutValue", {"prop", "--units"}, {"option --units needs a value"}},
+        {"RefPropWithoutValue", {"prop", "--refprop"}, {"option --refprop needs a value"}},
         {"UnknownReference",
          {"--ref", "XYZ", "prop", "R744", "HBubT", "273.15", "-1"},
          {"unknown reference 'XYZ'", "SATLIQ:T:H:S", "TP:T:P:H:S"}},
@@ -260,11 +252,32 @@ const std::vector<TBadInput>& BadInputs() {
         {"ReferenceText",
          {"--ref", "TP:a:1:2:3", "prop", "R744", "HBubT", "273.15", "-1"},
          {"value 'a' of --ref TP is not a number"}},
-        {"UnknownCommand", {"frobnicate"}, {"unknown command 'frobnicate'", "list", "ops", "prop"}},
+        // A reference state the fluid cannot take is refused, not silently left at default.
+        {"ReferenceNotFinite",
+         {"--ref", "SATLIQ:nan:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
+         {"value 'nan' of --ref SATLIQ is not a finite number"}},
+        {"ReferenceInfinitePressure",
+         {"--ref", "TP:300:inf:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
+         {"value 'inf' of --ref TP is not a finite number"}},
+        {"ReferenceNegativePressure",
+         {"--ref", "TP:300:-1:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
+         {"--ref TP: P = -1 Pa must lie above 0"}},
+        {"ReferenceAboveCriticalPoint", // CO2: triple point 216.6 K, critical point 304.1 K
+         {"prop", "--ref", "SATLIQ:310:0:0", "R744", "HBubT", "273.15", "-1"},
+         {"--ref SATLIQ: T = 310 K lies outside the saturation range 216.", "304."}},
+        {"ReferenceBelowTriplePoint",
+         {"--units", "T=C", "--ref", "TP:-100:1e5:0:0", "prop", "R744", "HBubT", "0", "-1"},
+         {"--ref TP: T = 173.15 K lies outside the range 216."}},
+        {"NoNormalBoilingPoint", // CO2 sublimes at one atmosphere
+         {"--ref", "NBP", "prop", "R744", "HBubT", "273.15", "-1"},
+         {"--ref NBP: cannot be applied to R744: it has no normal boiling point", "5.18 bar"}},
+        {"UnknownCommand",
+         {"frobnicate"},
+         {"unknown command 'frobnicate'", "list", "ops", "prop", "cycle", "sweep"}},
         {"OptionsOnly", {"--units", "T=C"}, {"no command given", "prop"}},
         {"UnknownOption",
          {"--verbose", "list"},
-         {"unknown option '--verbose'", "--units", "--ref"}},
+         {"unknown option '--verbose'", "--units", "--ref", "--refprop"}},
         {"ListArgument", {"list", "extra"}, {"unknown argument 'extra' for list", "--refprop"}},
         {"ListUnits", {"--units", "T=C", "list"}, {"unknown argument '--units' for list"}},
         {"OpsArgument", {"ops", "x"}, {"ops takes no arguments"}},
@@ -287,8 +300,14 @@ TEST(CliErrors, BadInputGivesOneLineAndStatusTwo) {
     }
 }
 
+// The first catalogue entry whose class the engine does not hold yet, by R-number and by number.
 TEST(CliErrors, FluidWithoutAModelIsAFailureNotBadInput) {
-    for (const char* fluid : {"R401A", "12"}) {
+    int entry = 1;
+    while (entry <= NativeRefrigCount && CreateNativeRefrigerant(entry))
+        ++entry;
+    if (entry > NativeRefrigCount) GTEST_SKIP() << "every catalogue entry has a model";
+    const std::string rNumber(NativeCatalogue()[static_cast<std::size_t>(entry - 1)].RNumber);
+    for (const std::string& fluid : {rNumber, std::to_string(entry)}) {
         const TCliRun run = RunInProcess({"prop", fluid, "PDewT", "300"});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Out, "");
@@ -391,6 +410,20 @@ TEST(CliProp, SpecialNumbersReachTheWrapper) {
                 EXPECT_TRUE(std::isfinite(Number(w))) << line << " with " << special;
         }
     }
+}
+
+// Left-off guesses are guesses of -1; a phase flag is no guess and stays required.
+TEST(CliProp, TrailingGuessesMayBeLeftOff) {
+    const TCliRun full = RunInProcess({"prop", "R744", "HBubP", "3000000", "-1", "-1"});
+    ASSERT_EQ(full.Status, 0) << full.Err;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"prop", "R744", "HBubP", "3000000"},
+          {"prop", "R744", "HBubP", "3000000", "-1"}}) {
+        const TCliRun run = RunInProcess(args);
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, full.Out);
+    }
+    EXPECT_EQ(RunInProcess({"prop", "R744", "TVHP", "400000", "3000000"}).Status, 2);
 }
 
 } // namespace

@@ -76,4 +76,94 @@ TEST(CliExecutable, AbsurdNumbersNeitherCrashNorHang) {
     }
 }
 
+// The cycle and sweep commands as a script meets them: exit status, a key part of standard
+// output, and for refusals one line on standard error with the gist of the problem and the
+// allowed range.
+struct TContract {
+    std::vector<std::string> Args;
+    int Status;
+    const char* Out; ///< part of standard output (status 0) or of the error line
+};
+
+const std::vector<TContract>& CycleContracts() {
+    static const std::vector<TContract> contracts{
+        {{"cycle", "one-stage", "--json"}, 0, "\"COPc\": 3.00"},
+        {{"cycle", "ejector", "--te", "-10", "--pg", "100", "--tgo", "35", "--ejector-eff", "40"},
+         0,
+         "pressure lift by the ejector = "},
+        {{"cycle", "gas-bypass", "--csv"}, 0, "tim [degC],controlled,Qe [kJ/kg]"},
+        {{"cycle", "ejector", "--pg", "50", "--tgo", "14"}, 0, "14 \u00b0C"},
+        // Bad input: the option, its value, the allowed range.
+        {{"cycle", "one-stage", "--te", "nan"},
+         2,
+         "--te: nan is not a finite number; allowed: -50..15"},
+        {{"cycle", "one-stage", "--te=-inf"}, 2, "not a finite number"},
+        {{"cycle", "one-stage", "--te", "abc"}, 2, "'abc' is not a number"},
+        {{"cycle", "one-stage", "--te", "31.1"}, 2, "outside the allowed range -50..15"},
+        {{"cycle", "one-stage", "--etais", "0"}, 2, "outside the allowed range 10..100 %"},
+        {{"cycle", "one-stage", "--etais", "100.5"}, 2, "10..100 %"},
+        {{"cycle", "one-stage", "--fq", "-1"}, 2, "0..100 %"},
+        {{"cycle", "one-stage", "--fq", "101"}, 2, "0..100 %"},
+        {{"cycle", "one-stage", "--pg", "49.9"}, 2, "50..200 bar"},
+        {{"cycle", "one-stage", "--bogus", "1"}, 2, "unknown option '--bogus'"},
+        {{"cycle", "one-stage", "--te"}, 2, "option --te needs a value"},
+        {{"cycle", "two-stage"},
+         2,
+         "unknown variant 'two-stage'; valid: one-stage, gas-bypass, ejector"},
+        {{"cycle"}, 2, "missing variant"},
+        {{"cycle", "one-stage", "--tim", "5"}, 2, "applies to gas-bypass only"},
+        {{"cycle", "one-stage", "--json", "--csv"}, 2, "exclude each other"},
+        // Settings that give no valid cycle or leave the page's limits.
+        {{"cycle", "one-stage", "--te", "15", "--pg", "50"},
+         2,
+         "high pressure not above evaporation"},
+        {{"cycle", "one-stage", "--te", "10", "--pg", "50", "--tgo", "45"}, 2, "Qe not positive"},
+        {{"cycle", "gas-bypass", "--te", "5", "--tim", "0"},
+         2,
+         "below the evaporation temperature"},
+        {{"cycle", "gas-bypass", "--tim", "20", "--pg", "100", "--tgo", "10"}, 2, "no flash gas"},
+        {{"cycle", "ejector", "--pg", "50"}, 2, "allowed: 0..14 \u00b0C"},
+        {{"cycle", "ejector", "--te", "-10", "--pg", "75", "--tgo", "37"},
+         2,
+         "above the ejector page's limit at 75 bar"},
+        {{"cycle", "ejector", "--te", "-10", "--ejector-eff", "60", "--pg", "75", "--tgo", "35"},
+         2,
+         "intermediate pressure not between"},
+        // Valid settings the engine cannot compute: the gas cooler outlet is colder than the
+        // evaporator, so there is no vapour at its temperature and the evaporation pressure.
+        {{"cycle", "one-stage", "--te", "15", "--tgo", "0"}, 1, "cannot compute this cycle"},
+        // Sweeps.
+        {{"sweep", "one-stage", "--vary", "pg=70:130:1", "--best"}, 0, "\n130,"},
+        {{"sweep", "one-stage", "--vary", "pg=70:130:0"}, 2, "the step must not be zero"},
+        {{"sweep", "one-stage", "--vary", "pg=70:130:-1"}, 2, "leads away from 130"},
+        {{"sweep", "one-stage", "--vary", "pg=50:200:0.001"}, 2, "more than the 100000 allowed"},
+        {{"sweep", "one-stage", "--vary", "te=-60:0:1"}, 2, "-50..15"},
+        {{"sweep", "one-stage", "--vary", "pg=70:nan:1"}, 2, "not a finite number"},
+        {{"sweep", "one-stage", "--pg", "90"}, 2, "missing --vary"},
+        {{"sweep", "one-stage", "--vary", "pg=70:130:1", "--controlled"}, 2, "--controlled"},
+        {{"prop", "--ref", "SATLIQ:nan:0:0", "R744", "HBubT", "273.15", "-1"}, 2, "not a finite"},
+        {{"prop", "--ref", "NBP", "R744", "HBubT", "273.15", "-1"}, 2, "no normal boiling point"},
+    };
+    return contracts;
+}
+
+TEST(CliExecutable, CycleContract) {
+    for (const TContract& c : CycleContracts()) {
+        std::string line;
+        for (const std::string& a : c.Args)
+            line += a + " ";
+        const TCliRun run = RunExecutable(c.Args);
+        EXPECT_EQ(run.Status, c.Status) << line << run.Err;
+        if (c.Status == 0) {
+            EXPECT_NE(run.Out.find(c.Out), std::string::npos) << line << run.Out;
+            EXPECT_EQ(run.Err, "") << line;
+            continue;
+        }
+        EXPECT_EQ(run.Out, "") << line;
+        EXPECT_TRUE(run.Err.starts_with("frostline-cli: ")) << line << run.Err;
+        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << line << "one line: " << run.Err;
+        EXPECT_NE(run.Err.find(c.Out), std::string::npos) << line << run.Err;
+    }
+}
+
 } // namespace

@@ -82,6 +82,14 @@ TCliRun RunExecutable(const std::vector<std::string>& Args, int TimeLimitSeconds
     return run;
 }
 
+std::vector<std::string> Lines(const std::string& Text) {
+    std::vector<std::string> lines;
+    std::istringstream in(Text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> Words(const std::string& Line) {
     std::string text = Line;
     if (!text.empty() && text.back() == '\n') text.pop_back();

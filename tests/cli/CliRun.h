@@ -16,5 +16,8 @@ TCliRun RunInProcess(const std::vector<std::string>& Args);
 /// The executable at FROSTLINE_CLI, killed after TimeLimitSeconds.
 TCliRun RunExecutable(const std::vector<std::string>& Args, int TimeLimitSeconds = 30);
 
+/// The lines of an output, without their line ends.
+std::vector<std::string> Lines(const std::string& Text);
+
 /// The words of one output line separated by single blanks, without the line end.
 std::vector<std::string> Words(const std::string& Line);

@@ -44,6 +44,23 @@ TEST(CyclePlausibility, ReceiverBelowTheEvaporatorIsRefused) {
     EXPECT_EQ(CycleImplausibility(page), IntermediatePressureOutside);
 }
 
+// A gas cooler outlet at 10 degC gives liquid colder than a receiver at 20 degC: nothing
+// flashes, and the bypass would carry vapour backwards into the receiver.
+TEST(CyclePlausibility, ReceiverAboveTheBubblePointOfItsInletIsRefused) {
+    TGasBypassPage page;
+    page.FTimGasBypass = 20 + ZeroCelsius;
+    page.FPgGasBypass = 100e5;
+    page.FTgOGasBypass = 10 + ZeroCelsius;
+    CalcGasBypass(page, CO2());
+    ASSERT_LT(page.FH[4], CO2().HBubT(page.FTimGasBypass, -1));
+    ASSERT_GT(CycleEnergies(page).Qe, 0);
+    EXPECT_EQ(CycleImplausibility(page), NoFlashGasAtReceiver);
+
+    page.FTimGasBypass = 5 + ZeroCelsius; // below the outlet: the liquid flashes
+    CalcGasBypass(page, CO2());
+    EXPECT_EQ(CycleImplausibility(page), "");
+}
+
 // Just above the evaporation pressure a warm gas cooler outlet is superheated vapour hotter
 // than the suction gas: the evaporator would have to give off heat.
 TEST(CyclePlausibility, NegativeCapacityIsRefused) {

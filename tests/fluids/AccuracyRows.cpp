@@ -129,7 +129,7 @@ std::vector<TAccuracyRow> MakeRows() {
                             .DeltaH = 7,
                             .Glide = 0.5},
                     .AnchorT = 253,
-                    .TSatLimit = 278});
+                    .TSatHigh = 278});
     // The given saturation puts the critical point at 287 K, the reference mixture at 284.5 K:
     // 14 % in the saturated vapour density 6 K below it; the given bubble pressure is 6.6 %
     // high at 173 K.
@@ -171,7 +171,41 @@ std::vector<TAccuracyRow> MakeRows() {
                     .Liquid = true});
 
     // --- Blends ------------------------------------------------------------------------------
-    (void)Blends;
+    // Compared over -40..+60 degC, where these blends work. Below, the cubic equation's vapour
+    // pressures drift (up to +11 % at -100 degC); within some 12 K of the critical point
+    // R407A's and R407F's dew pressure solver settles on the trivial solution and gives no
+    // value. docs/fluids.md gives both.
+    constexpr double BlendLow = 233.15, BlendHigh = 333.15;
+    rows.push_back({.RNumber = "R404A",
+                    .Folder = "R404A",
+                    .Family = Blends,
+                    .Source = "given (Peng–Robinson; fitted p′, p″ and ρ′)",
+                    .Tol = BlendTargets,
+                    .TSatLow = BlendLow,
+                    .TSatHigh = BlendHigh});
+    // The Peng-Robinson liquid is light: -11.2 % at +59 degC.
+    rows.push_back({.RNumber = "R407A",
+                    .Folder = "R407A",
+                    .Family = Blends,
+                    .Source = "given (Peng–Robinson)",
+                    .Tol = {.PDew = 2, .PBubble = 2, .RhoLiq = 11.5, .Glide = 0.5},
+                    .TSatLow = BlendLow,
+                    .TSatHigh = BlendHigh});
+    rows.push_back({.RNumber = "R407C",
+                    .Folder = "R407C",
+                    .Family = Blends,
+                    .Source = "given (Peng–Robinson; fitted p′, p″ and ρ′)",
+                    .Tol = BlendTargets,
+                    .TSatLow = BlendLow,
+                    .TSatHigh = BlendHigh});
+    // As R407A (-12.2 % at +59 degC); the dew pressure lies 2.1 % low around 0 degC.
+    rows.push_back({.RNumber = "R407F",
+                    .Folder = "R407F",
+                    .Family = Blends,
+                    .Source = "given (Peng–Robinson)",
+                    .Tol = {.PDew = 2.1, .PBubble = 2, .RhoLiq = 12.5, .Glide = 0.5},
+                    .TSatLow = BlendLow,
+                    .TSatHigh = BlendHigh});
     return rows;
 }
 

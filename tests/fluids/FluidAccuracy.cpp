@@ -154,10 +154,11 @@ TAccuracyReport MeasureAccuracy(const TRefrigerantWrapper& Wrapper, const TRefer
     TAccuracyReport report;
     const TRefrigerant& M = *Wrapper.Refrigerant;
     double tHigh = std::min(M.TCK(), Table.TCrit) - CriticalMargin;
-    if (Row.TSatLimit > 0) tHigh = std::min(tHigh, Row.TSatLimit);
+    if (Row.TSatHigh > 0) tHigh = std::min(tHigh, Row.TSatHigh);
+    const double tLow = std::max(M.TMIN(), Row.TSatLow);
     std::vector<const TReferenceSaturation*> rows;
     for (const TReferenceSaturation& s : Table.Saturation)
-        if (s.T >= M.TMIN() && s.T <= tHigh) rows.push_back(&s);
+        if (s.T >= tLow && s.T <= tHigh) rows.push_back(&s);
     if (rows.empty()) return report;
     report.TSatLow = rows.front()->T;
     report.TSatHigh = rows.back()->T;

@@ -51,9 +51,8 @@ struct TAccuracyRow {
     /// Pa; single-phase states above it are left out, for forms that do not reach PMax (0:
     /// PMax).
     double PLimit = 0;
-    /// K; saturation states above it are left out, where a fluid's given saturation and the
-    /// reference do not share their critical point (0: 3 K below the lower one).
-    double TSatLimit = 0;
+    double TSatLow = 0;  ///< K, saturation states compared from here; 0: TMIN
+    double TSatHigh = 0; ///< K, and up to here; 0: 3 K below the critical temperature
 };
 
 /// Every fluid with reference data, in the order of docs/fluids.md.
@@ -95,7 +94,8 @@ struct TAccuracyReport {
     TWorstDeviation& operator[](TAccuracyQuantity Q) { return Worst[static_cast<std::size_t>(Q)]; }
 };
 
-/// Saturation states between TMIN and 3 K below the lower of the two critical temperatures;
+/// Saturation states between TMIN and 3 K below the lower of the two critical temperatures
+/// (or the row's narrower range);
 /// single-phase states inside TMIN..TMax and up to PMax, of the phases the row compares,
 /// outside the critical region (0.95..1.05 Tc with 0.8..1.5 pc, of the model or the table).
 /// The wrapper must hold the row's fluid, in SI units.

@@ -243,11 +243,6 @@ TEST_F(WrapperRefProp, SwitchRebuildsTheCatalogueAndResetsUnits) {
     std::vector<std::string> names;
     EXPECT_EQ(w.GetFullNames(names), 65);
 
-    // Until the bridge is part of the engine, this mode selects entries but no model.
-    w.SetInternalNumber(65);
-    EXPECT_FALSE(w.Error());
-    EXPECT_EQ(w.Refrigerant, nullptr);
-
     int creations = 0;
     w.OnRNumberChange = [&](TRefrigerantWrapper*) { ++creations; };
     w.SetRefProp(false);
@@ -258,10 +253,10 @@ TEST_F(WrapperRefProp, SwitchRebuildsTheCatalogueAndResetsUnits) {
 }
 
 TEST_F(WrapperRefProp, InitSetsTheModeWithoutTests) {
-    TRefrigerantWrapper w("R744", true, "/no/such/folder", "none");
+    TRefrigerantWrapper w("", true, "/no/such/folder", "none");
     EXPECT_TRUE(w.RefProp());
     EXPECT_EQ(w.FluidsDir(), "/no/such/folder");
-    EXPECT_FALSE(w.Error()); // entry 3 of the external library's catalogue
+    EXPECT_EQ(w.NumRefrig(), 65);
     EXPECT_EQ(w.Refrigerant, nullptr);
 
     TRefrigerantWrapper n("R744", false, "", "");

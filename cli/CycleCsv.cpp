@@ -1,0 +1,69 @@
+#include "CycleCsv.h"
+
+#include "CliText.h"
+#include "kivUnitConv.h"
+
+namespace cli {
+
+namespace {
+
+bool HasIntermediate(TCycleVariant v) {
+    return v != TCycleVariant::OneStage;
+}
+
+bool IsEjector(TCycleVariant v) {
+    return v == TCycleVariant::Ejector;
+}
+
+/// A text cell, quoted when it holds a separator or a quote.
+std::string CsvText(const std::string& Text) {
+    if (Text.find_first_of(",\"\n") == std::string::npos) return Text;
+    std::string quoted = "\"";
+    for (char c : Text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string Optional(const std::optional<double>& Value, double Scale) {
+    return Value ? "," + CsvNumber(*Value / Scale) : std::string(",");
+}
+
+} // namespace
+
+std::string CsvUnit(const TCycleParameter& Parameter) {
+    return Parameter.Scale == TParameterScale::Celsius ? "degC" : std::string(Parameter.Unit);
+}
+
+std::string CsvParameterHeader(const TCycleParameter& Parameter) {
+    const std::string unit = CsvUnit(Parameter);
+    return std::string(Parameter.Name) + (unit.empty() ? "" : " [" + unit + "]");
+}
+
+std::string CsvNumber(double Value) {
+    return FormatShortest(Value);
+}
+
+std::string CsvResultHeader(TCycleVariant Variant) {
+    std::string header = "Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,liquid_warning";
+    if (HasIntermediate(Variant)) header += ",evaporator_fraction,P_interm [bar]";
+    if (IsEjector(Variant)) header += ",m,lift [bar]";
+    return header + ",problem";
+}
+
+std::string CsvResultCells(const TCycleOutcome& Outcome) {
+    const TCycleVariant v = Outcome.Used.Variant;
+    const int extras = (HasIntermediate(v) ? 2 : 0) + (IsEjector(v) ? 2 : 0);
+    if (Outcome.Status != TCycleStatus::Valid)
+        return std::string(6 + extras, ',') + CsvText(Outcome.Reason);
+    const TCycleSummary& s = Outcome.Summary;
+    std::string cells = CsvNumber(s.Energies.Qe / kiv::JPerKJ) + "," +
+                        CsvNumber(s.Energies.W / kiv::JPerKJ) + "," +
+                        CsvNumber(s.Energies.Qc / kiv::JPerKJ) + "," + CsvNumber(s.COPc) + "," +
+                        CsvNumber(s.COPh) + "," + (s.LiquidWarning ? "yes" : "no");
+    if (HasIntermediate(v))
+        cells += Optional(s.EvaporatorFraction, 1.0) + Optional(s.PInterm, kiv::PaPerBar);
+    if (IsEjector(v)) cells += Optional(s.M, 1.0) + Optional(s.Lift, kiv::PaPerBar);
+    return cells + ",";
+}
+
+} // namespace cli

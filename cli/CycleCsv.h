@@ -1,0 +1,21 @@
+#pragma once
+// CSV of cycle results for spreadsheets and plots: the units of the options and the window
+// (degC, bar, %, kJ/kg), named in the header; numbers read back exactly.
+#include "CycleRunner.h"
+
+#include <string>
+
+namespace cli {
+
+/// "te [degC]" for an option, as the sweep's first column and the parameters of cycle --csv.
+std::string CsvParameterHeader(const TCycleParameter& Parameter);
+/// The option's unit in plain ASCII: "degC", "bar", "%"; "" for none.
+std::string CsvUnit(const TCycleParameter& Parameter);
+std::string CsvNumber(double Value);
+
+/// Qe, W, Qc, COPc, COPh, liquid warning and the variant's extras; then "problem", the reason
+/// of a refused or failed cycle, whose result cells stay empty.
+std::string CsvResultHeader(TCycleVariant Variant);
+std::string CsvResultCells(const TCycleOutcome& Outcome);
+
+} // namespace cli

@@ -1,0 +1,72 @@
+#include "SweepCommand.h"
+
+#include "CliText.h"
+#include "CycleArguments.h"
+#include "CycleCsv.h"
+#include "CycleRunner.h"
+#include "CycleTrace.h"
+#include "SweepBest.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view UsageHead =
+    R"(Usage: frostline-cli sweep VARIANT --vary NAME=FROM:TO:STEP [OPTION...] [--best]
+Computes one cycle per step of one option and writes CSV to standard output.
+
+VARIANT is one-stage, gas-bypass or ejector. NAME is an option below without its
+dashes (te, eo, ihx, pg, tgo, etais, fq, tim, ejector-eff); FROM and TO lie in
+its range, STEP leads from FROM towards TO. The other options stay as given or
+at their start values.
+
+Options:
+)";
+
+constexpr std::string_view UsageTail = R"(
+Columns: the varied value, Qe, W, Qc (kJ/kg), COPc, COPh, liquid_warning (yes,
+no), for gas-bypass and ejector evaporator_fraction and P_interm (bar), for
+ejector m and lift (bar), and problem. A step that gives no valid cycle keeps
+its result cells empty, names the reason under problem, and the sweep goes on.
+--best adds lines beginning with '#' after the rows: the best value and its
+COPc, and for pg the optimal-pressure correlation at the same gas cooler outlet
+temperature with its COPc. Read with pandas.read_csv(..., comment='#').
+
+Exit status: 0 the sweep ran; 2 bad input (one line on standard error, nothing
+on standard output).
+
+Examples:
+  frostline-cli sweep one-stage --vary pg=70:130:1 --best
+  frostline-cli sweep ejector --vary ejector-eff=0:60:5 --pg 100 --tgo 35
+  frostline-cli sweep gas-bypass --vary tgo=20:40:0.5 --controlled
+)";
+
+} // namespace
+
+std::string SweepUsage() {
+    return std::string(UsageHead) + CycleOptionsHelp(TCycleCommand::Sweep) + std::string(UsageTail);
+}
+
+int RunSweepCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    TCycleArguments a;
+    std::string error;
+    if (!ParseCycleArguments(Args, TCycleCommand::Sweep, a, error))
+        return BadInput(Err, "sweep: " + error);
+    const TCycleOption option = a.Vary->Option;
+    TCycleRunner runner;
+    const TCycleTrace trace(a.Trace, Err);
+    Out << CsvParameterHeader(CycleParameters()[option]) << ','
+        << CsvResultHeader(a.Settings.Variant) << '\n';
+    std::vector<TSweepSample> samples;
+    TCycleSettings settings = a.Settings;
+    for (const double value : SweepValues(*a.Vary)) {
+        settings[option] = value;
+        const TCycleOutcome o = runner.Run(settings);
+        Out << CsvNumber(value) << ',' << CsvResultCells(o) << '\n';
+        samples.push_back({value, o.Summary.COPc, o.Status == TCycleStatus::Valid});
+    }
+    if (a.Best) WriteBest(samples, option, a.Settings, runner, Out);
+    return ExitDone;
+}
+
+} // namespace cli

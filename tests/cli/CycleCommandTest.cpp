@@ -1,0 +1,421 @@
+// cycle and sweep in process: the JSON, CSV and text outputs against the cycle computations
+// and the physics they must obey, the option forms, and --best against a fine scan.
+#include "CRefrigWrapper.h"
+#include "CalcEjector.h"
+#include "CalcGasBypass.h"
+#include "CalcOneStage.h"
+#include "CliRun.h"
+#include "CycleCaptions.h"
+#include "CycleLog.h"
+#include "JsonValue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr double ZeroCelsius = 273.15;
+
+const TRefrigerant& CO2() {
+    static const TRefrigerantWrapper refrig("R744", false, "", "");
+    return *refrig.Refrigerant;
+}
+
+TJsonValue JsonOf(const std::vector<std::string>& Args) {
+    const TCliRun run = RunInProcess(Args);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    return ParseJson(run.Out);
+}
+
+/// Cells of a CSV line; a quoted cell may hold commas and doubled quotes.
+std::vector<std::string> Cells(const std::string& Line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        const char c = Line[i];
+        if (quoted && c == '"' && i + 1 < Line.size() && Line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+double Number(const std::string& Cell) {
+    char* end = nullptr;
+    const double value = std::strtod(Cell.c_str(), &end);
+    EXPECT_TRUE(!Cell.empty() && *end == '\0') << "not a number: '" << Cell << "'";
+    return value;
+}
+
+bool Contains(const std::string& Text, const std::string& Part) {
+    return Text.find(Part) != std::string::npos;
+}
+
+// Qe + W (1 - fQ/100) = Qc: the heat lost by the compressor leaves the cycle there, the rest
+// reaches the gas cooler with the evaporator's heat.
+TEST(CycleJson, EnergyBalanceOfEveryVariant) {
+    const std::vector<std::vector<std::string>> cases{
+        {"one-stage"},
+        {"one-stage", "--te", "-30", "--pg", "120", "--tgo", "40", "--fq", "0"},
+        {"one-stage", "--eo", "-20", "--ihx", "5", "--etais", "55", "--fq", "100"},
+        {"gas-bypass"},
+        {"gas-bypass", "--te=-20", "--tim=0", "--pg=95", "--tgo=30"},
+        {"ejector"},
+        {"ejector", "--te", "-10", "--pg", "100", "--tgo", "35", "--ejector-eff", "40"},
+        {"ejector", "--controlled", "--tgo", "32", "--eo", "5", "--fq", "30"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> command{"cycle"};
+        command.insert(command.end(), args.begin(), args.end());
+        command.push_back("--json");
+        const TJsonValue j = JsonOf(command);
+        const TJsonValue& r = j["results"];
+        const double fq = j["parameters"]["fq"].Num();
+        const double balance = r["Qe"].Num() + r["W"].Num() * (1 - fq / 100) - r["Qc"].Num();
+        EXPECT_NEAR(balance, 0, 1e-6 * r["Qc"].Num()) << command[1] << " " << command.size();
+        EXPECT_GT(r["Qe"].Num(), 0);
+        if (j["variant"].String == "ejector") { // the separator returns 1 kg of vapour
+            EXPECT_NEAR(r["X5"].Num() * (1 + r["m"].Num()), 1.0, 1e-12);
+        }
+    }
+}
+
+// Start values of the window's first page (K, Pa, fractions, fQ in %) and its known COP.
+TEST(CycleJson, StartValuesOfTheOneStagePage) {
+    const TJsonValue j = JsonOf({"cycle", "one-stage", "--json"});
+    EXPECT_EQ(j["variant"].String, "one-stage");
+    const TJsonValue& p = j["parameters"];
+    EXPECT_EQ(p["te"].Num(), 273.15);
+    EXPECT_EQ(p["eo"].Num(), 0);
+    EXPECT_EQ(p["ihx"].Num(), 0.3);
+    EXPECT_EQ(p["pg"].Num(), 9e6);
+    EXPECT_EQ(p["tgo"].Num(), 298.15);
+    EXPECT_EQ(p["etais"].Num(), 0.67);
+    EXPECT_EQ(p["fq"].Num(), 15);
+    EXPECT_FALSE(p["controlled"].Bool);
+    EXPECT_FALSE(p.Has("tim"));
+    EXPECT_FALSE(p.Has("ejector-eff"));
+    EXPECT_NEAR(j["results"]["COPc"].Num(), 3.008, 0.002);
+    EXPECT_FALSE(j["results"]["liquid_warning"].Bool);
+    EXPECT_FALSE(j["results"].Has("m")) << "extras only where the variant has them";
+}
+
+// The JSON carries the computation's own doubles: every state and result reads back exactly.
+TEST(CycleJson, NumbersReadBackExactly) {
+    TEjectorPage page;
+    page.FTeEjector = -12.5 + ZeroCelsius;
+    page.FPgEjector = 97.25e5;
+    page.FTgOEjector = 33 + ZeroCelsius;
+    page.FEpsEjector = 0.35;
+    CalcEjector(page, CO2());
+    const TJsonValue j = JsonOf({"cycle", "ejector", "--te", "-12.5", "--pg", "97.25", "--tgo",
+                                 "33", "--ejector-eff", "35", "--json"});
+    const TJsonValue& points = j["points"];
+    ASSERT_EQ(points.Array.size(), 12u);
+    for (int slot = 1; slot <= 12; ++slot) {
+        const TJsonValue& p = points[static_cast<std::size_t>(slot - 1)];
+        EXPECT_EQ(p["slot"].Num(), slot);
+        EXPECT_EQ(p["T"].Num(), page.ET[slot]) << slot;
+        EXPECT_EQ(p["P"].Num(), page.EP[slot]) << slot;
+        EXPECT_EQ(p["V"].Num(), page.EV[slot]) << slot;
+        EXPECT_EQ(p["H"].Num(), page.EH[slot]) << slot;
+        EXPECT_EQ(p["S"].Num(), page.ES[slot]) << slot;
+    }
+    const TJsonValue& r = j["results"];
+    EXPECT_EQ(r["COPc"].Num(), page.FCOPEjectorC);
+    EXPECT_EQ(r["COPh"].Num(), page.FCOPEjectorH);
+    EXPECT_EQ(r["h2w"].Num(), page.h2wEjector);
+    EXPECT_EQ(r["P_interm"].Num(), page.P_interm);
+    EXPECT_EQ(r["lift"].Num(), page.EP[5] - page.EP[8]);
+    EXPECT_EQ(r["m"].Num(), page.FmEjector);
+}
+
+// Scheme numbers as the plant pictures print them; repeated slots have none.
+TEST(CycleJson, PointsCarryTheSchemeNumbers) {
+    const TJsonValue bypass = JsonOf({"cycle", "gas-bypass", "--json"})["points"];
+    const int bypassSchemes[] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11};
+    const TJsonValue ejector = JsonOf({"cycle", "ejector", "--json"})["points"];
+    const int ejectorSchemes[] = {1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 0, 0};
+    for (std::size_t i = 0; i < 12; ++i) {
+        for (const auto& [points, schemes] :
+             {std::pair{&bypass, bypassSchemes}, std::pair{&ejector, ejectorSchemes}}) {
+            const TJsonValue& scheme = (*points)[i]["scheme"];
+            if (schemes[i] == 0)
+                EXPECT_TRUE(scheme.IsNull()) << "slot " << i + 1;
+            else
+                EXPECT_EQ(scheme.Num(), schemes[i]) << "slot " << i + 1;
+        }
+    }
+    EXPECT_EQ(JsonOf({"cycle", "one-stage", "--json"})["points"].Array.size(), 6u);
+}
+
+// The optimal-pressure correlation's published values, also below the slider's 50 bar.
+TEST(CycleJson, ControlledTakesTheOptimalHighPressure) {
+    const struct {
+        const char* Tgo;
+        double Bar;
+    } cases[] = {{"25", 65.400487641}, {"0", 36.23755062225}, {"27", 68.85699176066666}};
+    for (const auto& c : cases) {
+        const TJsonValue p =
+            JsonOf({"cycle", "one-stage", "--controlled", "--tgo", c.Tgo, "--json"})["parameters"];
+        EXPECT_NEAR(p["pg"].Num(), c.Bar * 1e5, 1e-4) << c.Tgo;
+        EXPECT_TRUE(p["controlled"].Bool);
+    }
+}
+
+TEST(CycleOptions, EveryFormGivesTheSameCycle) {
+    const std::string expected = RunInProcess({"cycle", "gas-bypass", "--te", "-10", "--ihx", "50",
+                                               "--tim", "2.5", "--json"})
+                                     .Out;
+    const std::vector<std::vector<std::string>> forms{
+        {"cycle", "gas-bypass", "--te=-10", "--ihx=50", "--tim=2.5", "--json"},
+        {"cycle", "--te", "-10", "gas-bypass", "--json", "--ihx", "50", "--tim", "2.5"},
+        {"cycle", "2", "te=-10", "epst=50", "tim=2.5", "--json"},
+        {"cycle", "gasbypass", "--ihx", "50", "te=-10", "--tim=2.5", "--json"},
+    };
+    for (const auto& args : forms)
+        EXPECT_EQ(RunInProcess(args).Out, expected) << args[1] << " " << args[2];
+    EXPECT_EQ(ParseJson(expected)["parameters"]["tim"].Num(), 2.5 + ZeroCelsius);
+}
+
+// The point labels as the window writes them, with the decimal separator asked for.
+TEST(CycleText, TheWindowsLabelsAndResults) {
+    TGasBypassPage page;
+    page.FTeGasBypass = -5 + ZeroCelsius;
+    CalcGasBypass(page, CO2());
+    const TPageCaptions captions = GasBypassCaptions(page, ",");
+    const TCliRun run = RunInProcess({"cycle", "gas-bypass", "--te", "-5", "--decimal", ","});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(run.Out.starts_with("One stage gas bypass (gas-bypass)\n")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "te -5 \u00b0C, eo 0, ihx 30 %, pg 90 bar")) << run.Out;
+    for (int slot : {1, 2, 5, 8, 11, 12})
+        EXPECT_TRUE(Contains(run.Out, "  " + captions.Point[slot] + "\n")) << slot;
+    EXPECT_TRUE(Contains(run.Out, "Qe = " + captions.Qe + " kJ/kg\n")) << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "COPc = " + FormatFixed(page.FCOPGasBypassC, 3, ",")));
+    EXPECT_TRUE(Contains(run.Out, "evaporator mass flow per kg of compressor flow = " +
+                                      FormatFixed(1 - page.X5, 3, ",")));
+    EXPECT_TRUE(Contains(run.Out, "receiver pressure = "));
+    EXPECT_TRUE(Contains(run.Out, "liquid warning (wet compressor inlet) = no"));
+    // Points by scheme number, right-aligned in the first five columns: slot 9 repeats slot 8
+    // and is not listed.
+    std::vector<int> schemes;
+    for (const std::string& line : Lines(run.Out)) {
+        const std::string first = line.substr(0, 5);
+        const std::size_t digits = first.find_first_not_of(' ');
+        if (line.size() > 5 && digits != std::string::npos &&
+            first.find_first_not_of("0123456789", digits) == std::string::npos)
+            schemes.push_back(std::stoi(first));
+    }
+    EXPECT_EQ(schemes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+
+    // A wet evaporator outlet without heat exchange leaves the compressor inlet wet.
+    const TCliRun wet = RunInProcess({"cycle", "one-stage", "--eo", "-30", "--ihx", "0"});
+    EXPECT_TRUE(Contains(wet.Out, "liquid warning (wet compressor inlet) = yes")) << wet.Out;
+}
+
+TEST(CycleCsv, OneRowThatAgreesWithTheJson) {
+    const std::vector<std::string> args{"cycle", "ejector", "--tgo", "30", "--pg", "85"};
+    std::vector<std::string> csvArgs = args;
+    csvArgs.push_back("--csv");
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--json");
+    const std::vector<std::string> lines = Lines(RunInProcess(csvArgs).Out);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::string> header = Cells(lines[0]);
+    const std::vector<std::string> row = Cells(lines[1]);
+    ASSERT_EQ(header.size(), row.size());
+    const TJsonValue r = JsonOf(jsonArgs)["results"];
+    auto cell = [&](const std::string& name) {
+        for (std::size_t i = 0; i < header.size(); ++i)
+            if (header[i] == name) return row[i];
+        ADD_FAILURE() << "no column " << name;
+        return std::string();
+    };
+    EXPECT_EQ(Number(cell("pg [bar]")), 85);
+    EXPECT_EQ(Number(cell("tgo [degC]")), 30);
+    EXPECT_EQ(Number(cell("Qe [kJ/kg]")), r["Qe"].Num() / 1000);
+    EXPECT_EQ(Number(cell("COPc")), r["COPc"].Num());
+    EXPECT_EQ(Number(cell("lift [bar]")), r["lift"].Num() / 1e5);
+    EXPECT_EQ(cell("liquid_warning"), "no");
+    EXPECT_EQ(cell("problem"), "");
+}
+
+TEST(Sweep, OneRowPerStepWithTheDecimalValuesOfTheSteps) {
+    const struct {
+        const char* Vary;
+        std::size_t Rows;
+        const char* First;
+        const char* Fourth;
+    } cases[] = {
+        {"pg=70:130:1", 61, "70", "73"},         {"pg=70:71:0.1", 11, "70", "70.3"},
+        {"pg=130:70:-10", 7, "130", "100"},      {"pg=90:95:10", 1, "90", ""},
+        {"tgo=20:21.05:0.35", 4, "20", "21.05"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun run = RunInProcess({"sweep", "one-stage", "--vary", c.Vary});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const std::vector<std::string> lines = Lines(run.Out);
+        ASSERT_EQ(lines.size(), c.Rows + 1) << c.Vary;
+        EXPECT_EQ(Cells(lines[1])[0], c.First) << c.Vary;
+        if (c.Rows >= 4) {
+            EXPECT_EQ(Cells(lines[4])[0], c.Fourth) << c.Vary;
+        }
+        for (const std::string& line : lines)
+            EXPECT_EQ(Cells(line).size(), Cells(lines[0]).size()) << line;
+    }
+}
+
+// A receiver at or below the evaporator, or too warm to flash, gives no valid cycle: its row
+// names the reason and the steps after it are computed.
+TEST(Sweep, StepsWithoutAValidCycleKeepTheirCellsEmpty) {
+    const TCliRun run = RunInProcess({"sweep", "gas-bypass", "--vary", "tim=-5:25:5"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[0], "tim [degC],Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,liquid_warning,"
+                        "evaporator_fraction,P_interm [bar],problem");
+    const char* problems[] = {"below the evaporation temperature",
+                              "intermediate pressure not between",
+                              "",
+                              "",
+                              "",
+                              "no flash gas",
+                              "no flash gas"};
+    for (std::size_t i = 0; i < 7; ++i) {
+        const std::vector<std::string> cells = Cells(lines[i + 1]);
+        ASSERT_EQ(cells.size(), 10u) << lines[i + 1];
+        const bool valid = *problems[i] == '\0';
+        EXPECT_EQ(cells[4].empty(), !valid) << lines[i + 1];
+        EXPECT_TRUE(Contains(cells[9], problems[i])) << lines[i + 1];
+        if (valid) {
+            EXPECT_GT(Number(cells[4]), 2.5);
+        }
+    }
+}
+
+struct TBestLine {
+    double Value = 0;
+    double COPc = 0;
+    std::string Text;
+};
+
+TBestLine BestOf(const std::string& Out, const std::string& Name) {
+    TBestLine best;
+    const std::string head = "# best " + Name + " = ";
+    for (const std::string& line : Lines(Out))
+        if (line.starts_with(head)) {
+            best.Text = line;
+            best.Value = std::strtod(line.c_str() + head.size(), nullptr);
+            best.COPc = std::strtod(line.c_str() + line.find("COPc = ") + 7, nullptr);
+        }
+    EXPECT_FALSE(best.Text.empty()) << Out;
+    return best;
+}
+
+// The refined optimum of a coarse sweep against a 0.1-bar scan of the computation itself. At
+// 25 degC the optimum is the jump where the gas cooler outlet turns liquid (64.3 bar).
+TEST(SweepBest, HighPressureAgreesWithAFineScan) {
+    const struct {
+        double Tgo;
+        const char* Vary;
+        double From, To; ///< bar, of the scan
+    } cases[] = {
+        {35, "pg=70:130:1", 70, 130},
+        {35, "pg=70:130:7.5", 70, 130},
+        {25, "pg=50:200:2", 50, 200},
+    };
+    for (const auto& c : cases) {
+        TOneStagePage page;
+        page.FTgO = c.Tgo + ZeroCelsius;
+        double scanBest = 0;
+        double scanCOP = -1;
+        for (int i = 0; c.From + 0.1 * i <= c.To + 1e-9; ++i) {
+            page.FPg = (c.From + 0.1 * i) * 1e5;
+            CalcOneStage(page, CO2());
+            if (page.FCOPc > scanCOP) {
+                scanCOP = page.FCOPc;
+                scanBest = c.From + 0.1 * i;
+            }
+        }
+        const TCliRun run = RunInProcess({"sweep", "one-stage", "--tgo", FormatFixed(c.Tgo, 0, "."),
+                                          "--vary", c.Vary, "--best"});
+        ASSERT_EQ(run.Status, 0) << run.Err;
+        const TBestLine best = BestOf(run.Out, "pg");
+        EXPECT_NEAR(best.Value, scanBest, 0.5) << c.Vary;
+        EXPECT_GE(best.COPc, scanCOP - 1e-4) << c.Vary;
+        EXPECT_EQ(best.Text.find("end of the sweep"), std::string::npos);
+        if (c.Tgo == 35) {
+            EXPECT_GT(best.Value, 80);
+            EXPECT_LT(best.Value, 100);
+        }
+    }
+}
+
+TEST(SweepBest, PressureSweepsShowTheCorrelationBesideTheOptimum) {
+    const TCliRun run =
+        RunInProcess({"sweep", "ejector", "--tgo", "30", "--vary", "pg=75:110:5", "--best"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_TRUE(Contains(run.Out, "# OptimalHighPressure pg = 76.37 bar at tgo = 30 degC, COPc = "))
+        << run.Out;
+    // Other options have no correlation line.
+    const TCliRun te = RunInProcess({"sweep", "one-stage", "--vary", "ihx=0:100:25", "--best"});
+    EXPECT_FALSE(Contains(te.Out, "OptimalHighPressure"));
+    EXPECT_TRUE(Contains(BestOf(te.Out, "ihx").Text, "%, COPc = ")) << te.Out;
+}
+
+// At the start values (gas cooler outlet 25 degC) the cooling COP falls with the high pressure
+// over the whole sweep: the best step is its first, and the line says so.
+TEST(SweepBest, AnOptimumAtAnEndOfTheSweepIsMarked) {
+    const TCliRun run = RunInProcess({"sweep", "one-stage", "--vary", "pg=70:130:1", "--best"});
+    const TBestLine best = BestOf(run.Out, "pg");
+    EXPECT_EQ(best.Value, 70);
+    EXPECT_TRUE(Contains(best.Text, "at an end of the sweep")) << best.Text;
+
+    const TCliRun none =
+        RunInProcess({"sweep", "ejector", "--tgo", "40", "--vary", "pg=50:60:5", "--best"});
+    EXPECT_TRUE(Contains(none.Out, "# best: none, no step gave a valid cycle")) << none.Out;
+
+    // COPc counts the work before the compressor's heat loss: the loss does not change it.
+    const TCliRun flat = RunInProcess({"sweep", "one-stage", "--vary", "fq=0:100:10", "--best"});
+    EXPECT_TRUE(Contains(flat.Out, "# best: none, COPc is 3.008")) << flat.Out;
+}
+
+TEST(CycleTrace, TheEjectorIterationOnStandardErrorOnRequest) {
+    EXPECT_EQ(RunInProcess({"cycle", "ejector"}).Err, "");
+    const TCliRun traced = RunInProcess({"cycle", "ejector", "--trace"});
+    ASSERT_EQ(traced.Status, 0);
+    EXPECT_TRUE(Contains(traced.Err, "ejector pressure change "));
+    EXPECT_TRUE(Contains(traced.Err, "ejector energy residual "));
+    EXPECT_FALSE(CycleLogEnabled()) << "the channel is silent again afterwards";
+}
+
+TEST(CycleHelp, EachCommandHasItsOwnUsage) {
+    const struct {
+        std::vector<std::string> Args;
+        const char* Head;
+        const char* Mentions;
+    } cases[] = {
+        {{"cycle", "--help"}, "Usage: frostline-cli cycle VARIANT", "--ejector-eff VALUE"},
+        {{"cycle", "ejector", "-h"}, "Usage: frostline-cli cycle VARIANT", "-50..15 \u00b0C [0]"},
+        {{"sweep", "--help"}, "Usage: frostline-cli sweep VARIANT", "--vary NAME=FROM:TO:STEP"},
+        {{"--help", "cycle"}, "Usage: frostline-cli [--units", "sweep VARIANT"},
+    };
+    for (const auto& c : cases) {
+        const TCliRun run = RunInProcess(c.Args);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_TRUE(run.Out.starts_with(c.Head)) << run.Out;
+        EXPECT_TRUE(Contains(run.Out, c.Mentions)) << c.Mentions;
+    }
+}
+
+} // namespace
