@@ -53,32 +53,31 @@ template <class TFluid> void BM_TDewP(benchmark::State& st) {
         benchmark::DoNotOptimize(m.TDewP(ps[i++ % ps.size()], -1));
 }
 
-template <class TFluid> void BM_TVHP(benchmark::State& st) {
+// A state's h (or s) at the cycle states, then the solver that finds T, V from it and P.
+using TStateOf = double (TRefrigerant::*)(double, double, Byte, double) const;
+using TSolver = void (TRefrigerant::*)(double, double, double&, double&, Byte, double,
+                                       double) const;
+
+template <class TFluid, TStateOf StateOf, TSolver Solve> void BM_Solve(benchmark::State& st) {
     const TFluid m;
-    std::vector<std::pair<double, double>> hp;
+    std::vector<std::pair<double, double>> xp;
     for (const TPoint& p : CycleStates<TFluid>())
-        hp.push_back({m.HTP(p.T, p.P, 1, -1), p.P});
+        xp.push_back({(m.*StateOf)(p.T, p.P, 1, -1), p.P});
     std::size_t i = 0;
     for (auto _ : st) {
-        const auto& [h, P] = hp[i++ % hp.size()];
+        const auto& [x, P] = xp[i++ % xp.size()];
         double T, V;
-        m.TVHP(h, P, T, V, 1, -1, -1);
+        (m.*Solve)(x, P, T, V, 1, -1, -1);
         benchmark::DoNotOptimize(T);
     }
 }
 
+template <class TFluid> void BM_TVHP(benchmark::State& st) {
+    BM_Solve<TFluid, &TRefrigerant::HTP, &TRefrigerant::TVHP>(st);
+}
+
 template <class TFluid> void BM_TVSP(benchmark::State& st) {
-    const TFluid m;
-    std::vector<std::pair<double, double>> sp;
-    for (const TPoint& p : CycleStates<TFluid>())
-        sp.push_back({m.STP(p.T, p.P, 1, -1), p.P});
-    std::size_t i = 0;
-    for (auto _ : st) {
-        const auto& [s, P] = sp[i++ % sp.size()];
-        double T, V;
-        m.TVSP(s, P, T, V, 1, -1, -1);
-        benchmark::DoNotOptimize(T);
-    }
+    BM_Solve<TFluid, &TRefrigerant::STP, &TRefrigerant::TVSP>(st);
 }
 
 } // namespace

@@ -47,6 +47,18 @@ TEST(R507, LiquidHeatCapacityIgnoresTheGuess) {
     EXPECT_EQ(m.CpBubT(273.42, 1e-3), cp);
 }
 
+// Saturated vapour only, from -50 to +60 degC: a state more than 100 Pa below the saturation
+// pressure has no value.
+TEST(R507, VapourConductivityOfTheSaturatedVapourOnly) {
+    const TRefrigR507 m;
+    const double T = 273.15, Ps = m.PDewT(T);
+    EXPECT_NEAR(m.CondGasTP(T, Ps), 0.012791, 1e-9);
+    EXPECT_EQ(m.CondGasTP(T, Ps - 99), m.CondGasTP(T, Ps));
+    EXPECT_EQ(m.CondGasTP(T, Ps - 101), ErrorValue);
+    EXPECT_EQ(m.CondGasTP(220, m.PDewT(220)), ErrorValue);
+    EXPECT_EQ(m.CondGasTP(335, m.PDewT(335)), ErrorValue);
+}
+
 // The liquid enthalpies of R406A and R508B are closed forms without HRef: a reference state
 // must still move them with every other enthalpy, and leave the latent heat alone.
 TEST(MartinHouReferenceState, OwnLiquidEnthalpyMovesWithTheOffset) {
