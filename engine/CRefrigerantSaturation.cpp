@@ -37,7 +37,12 @@ double BubbleBisection(const std::function<double(double)>& y, double target, do
 // --- Dew curve ----------------------------------------------------------------------------
 
 double TRefrigerant::TDewP(double P, double TGuess) const {
-    return SaturationNewton([this](double T) { return PDewT(T); }, P,
+    return NewtonSaturationT(&TRefrigerant::PDewT, P, TGuess);
+}
+
+double TRefrigerant::NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                                       double TGuess) const {
+    return SaturationNewton([&](double T) { return (this->*Pressure)(T); }, P,
                             TGuess > 0 ? TGuess : 0.7 * FTCK, FMaxIter + 1, FTCK);
 }
 
