@@ -321,6 +321,10 @@ protected:
     /// vapour at T minus that of the liquid at the bubble temperature of the same (dew)
     /// pressure, J/kg; ErrorValue where one of them has none.
     double EnthalpyStepAtDewPressure(double T) const;
+    /// K, where (this->*Pressure)(T) = P: the Newton iteration of TDewP, for a model's dew or
+    /// bubble pressure (the member is called through the operation table).
+    double NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                             double TGuess) const;
 
     // The phase compositions of the last state computed: operations of blend models and of the
     // external library's bridge set them.

@@ -39,7 +39,12 @@ double TRefrigerant::TDewP(double P, double TGuess) const {
 }
 
 double TRefrigerant::SolveTDewP(double P, double TGuess) const {
-    return SaturationNewton([this](double T) { return PDewT(T); }, P,
+    return NewtonSaturationT(&TRefrigerant::PDewT, P, TGuess);
+}
+
+double TRefrigerant::NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                                       double TGuess) const {
+    return SaturationNewton([&](double T) { return (this->*Pressure)(T); }, P,
                             TGuess > 0 ? TGuess : 0.7 * FTCK, FMaxIter + 1, FTCK);
 }
 
