@@ -22,15 +22,18 @@ constexpr std::string_view UsageHead =
 
 constexpr std::string_view UsageNotes = R"(
 list prints tab-separated: entry number, R-number, formula, chemical name,
-categories, sorted position ('--refprop': the external library's catalogue).
+categories, sorted position and, for the native catalogue, "model" or "no model"
+as the engine holds the fluid's class ('--refprop': the external library's
+catalogue).
 FLUID is an R-number in any case (R744, r744), an entry number (11) or a full
 name ("R744, CO2, Carbon dioxide") as 'frostline-cli list' shows it.
 The numbers after NAME are its arguments in the order 'frostline-cli ops' shows,
 guesses and phase flags included; trailing guesses may be left off. A guess of
 -1 (any value <= 0) means none; a guess is always in SI units. xLiqGas 0 selects the liquid branch, any other
 value the vapour branch. Results are printed on one line, separated by blanks,
-with 17 significant digits; a value that cannot be computed prints as
--1.1000000000000000e+38 (or its image in the units chosen).
+with 17 significant digits. A value that cannot be computed (an argument
+outside the fluid's range, an iteration that does not converge) prints nothing
+on standard output: one line on standard error says so, and the exit status is 1.
 
 Options, before the command or between 'prop' and FLUID:
   --units Q=U[,Q=U...]  units of arguments and results (SI when not given):

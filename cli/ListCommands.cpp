@@ -19,12 +19,14 @@ int SortedPosition(const TRefrigerantWrapper& Wrapper, int n) {
     return ErrorNumber;
 }
 
+// Native entries end with "model" or "no model": whether the engine holds the fluid's class.
 void PrintCatalogue(const TRefrigerantWrapper& Wrapper, std::ostream& Out) {
     for (int n = 1; n <= Wrapper.NumRefrig(); ++n) {
         Out << n << '\t' << Wrapper.CatalogueRNumber(n) << '\t' << Wrapper.CatalogueFormula(n)
             << '\t' << Wrapper.CatalogueChemicalName(n) << '\t'
-            << CategoryText(Wrapper.CatalogueCategory(n)) << '\t' << SortedPosition(Wrapper, n)
-            << '\n';
+            << CategoryText(Wrapper.CatalogueCategory(n)) << '\t' << SortedPosition(Wrapper, n);
+        if (!Wrapper.RefProp()) Out << '\t' << (CreateNativeRefrigerant(n) ? "model" : "no model");
+        Out << '\n';
     }
 }
 

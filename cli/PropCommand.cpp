@@ -5,6 +5,7 @@
 #include "CliText.h"
 
 #include <exception>
+#include <sstream>
 
 namespace cli {
 
@@ -67,15 +68,42 @@ std::string FluidsWithModel(const TRefrigerantWrapper& Wrapper) {
     return Join(names, ", ");
 }
 
-std::string ResultLine(const TCliOperation& Op, TRefrigerantWrapper& Wrapper,
-                       const std::vector<double>& Values) {
-    if (Op.Kind == TResultKind::Text) return Op.Text(Wrapper);
+std::string ShortNumber(double Value) {
+    std::ostringstream text;
+    text << Value;
+    return text.str();
+}
+
+// Why a property may have no value: the arguments as given and the ranges of the fluid, in the
+// units of the command.
+std::string NoValueMessage(const TCliOperation& Op, const std::string& Fluid,
+                           const TRefrigerantWrapper& Wrapper, const std::vector<double>& Values) {
+    std::vector<std::string> given;
+    for (std::size_t i = 0; i < Values.size(); ++i)
+        given.push_back(std::string(Op.Args[i]) + " = " + ShortNumber(Values[i]));
+    return std::string(Op.Name) + " of " + Fluid + " has no value" +
+           (given.empty() ? "" : " at " + Join(given, ", ")) +
+           ": outside the range of the model (T " + ShortNumber(Wrapper.TMin()) + " to " +
+           ShortNumber(Wrapper.TMax()) + ", saturation below " + ShortNumber(Wrapper.TCK()) +
+           ", P up to " + ShortNumber(Wrapper.PMax()) + ") or not converged";
+}
+
+// The result line, or false when one of the numbers is ErrorValue.
+bool ResultLine(const TCliOperation& Op, TRefrigerantWrapper& Wrapper,
+                const std::vector<double>& Values, std::string& Line) {
+    if (Op.Kind == TResultKind::Text) {
+        Line = Op.Text(Wrapper);
+        return true;
+    }
     std::vector<std::string> words;
-    for (double value : Op.Numbers(Wrapper, Values))
+    for (double value : Op.Numbers(Wrapper, Values)) {
+        if (value == ErrorValue) return false;
         words.push_back(Op.Kind == TResultKind::Integer
                             ? std::to_string(static_cast<long long>(value))
                             : FormatNumber(value));
-    return Join(words, " ");
+    }
+    Line = Join(words, " ");
+    return true;
 }
 
 } // namespace
@@ -129,7 +157,10 @@ int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std:
     if (const std::string problem = ApplyReference(options, wrapper); !problem.empty())
         return BadInput(Err, problem);
     try {
-        Out << ResultLine(*op, wrapper, values) << '\n';
+        std::string line;
+        if (!ResultLine(*op, wrapper, values, line))
+            return Failed(Err, NoValueMessage(*op, fluid, wrapper, values));
+        Out << line << '\n';
     } catch (const std::exception& e) {
         return Failed(Err, std::string(op->Name) + " of " + fluid + " failed: " + e.what());
     }

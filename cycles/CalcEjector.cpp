@@ -3,6 +3,7 @@
 #include "CycleLog.h"
 #include "CycleSteps.h"
 #include "OptimalHighPressure.h"
+#include "SolverMemo.h"
 
 #include <cmath>
 
@@ -29,11 +30,6 @@ void CopySlot(TEjectorPage& page, int from, int to) {
     page.ET[to] = page.ET[from];
     page.EV[to] = page.EV[from];
     page.ES[to] = page.ES[from];
-}
-
-void SetVS(TEjectorPage& page, int slot, const TVolumeEntropy& state) {
-    page.EV[slot] = state.V;
-    page.ES[slot] = state.S;
 }
 
 /// One pass at the current P_interm: internal heat exchanger, mass balance of ejector and
@@ -71,6 +67,7 @@ double NextSeparatorPressure(double Pe, double Pinterm, double etaEj, double r) 
 }
 
 void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
     const double Te = page.FTeEjector;
     const double Pg = page.FPgEjector;
     const double Tgo = page.FTgOEjector;
@@ -92,14 +89,14 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
     const TTemperatureEnthalpy outlet = EvaporatorOutlet(r, Te, P[8], e, evap);
     T[8] = outlet.T;
     H[8] = outlet.H;
-    SetVS(page, 8,
+    SetVS(V, S, 8,
           IsQualitySetting(e) ? TwoPhaseState(r, P[8], evap.Quality(H[8]))
                               : VapourState(r, T[8], P[8]));
     H[9] = H[8];
     CopySlot(page, 8, 9);
 
     H[3] = GasCoolerOutletEnthalpy(r, Tgo, Pg);
-    SetVS(page, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
+    SetVS(V, S, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
 
     page.P_interm = r.PDewT(Te + StartLift);
     const double Pmax = r.PCK() - CriticalMargin;
@@ -147,10 +144,10 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
     V[2] = out.V;
     S[2] = r.STV(T[2], V[2], VapourBranch);
 
-    SetVS(page, 5, TwoPhaseState(r, P[5], page.X5));
+    SetVS(V, S, 5, TwoPhaseState(r, P[5], page.X5));
     V[6] = r.VBubT(T[6]);
     S[6] = r.SBubT(T[6], NoGuess);
-    SetVS(page, 7, TwoPhaseState(r, P[7], evap.Quality(H[7])));
+    SetVS(V, S, 7, TwoPhaseState(r, P[7], evap.Quality(H[7])));
 
     const double W = page.h2wEjector - H[1];
     const TCops cop = CoefficientsOfPerformance((H[8] - H[7]) * m, H[2], H[3], W);

@@ -2,6 +2,7 @@
 
 #include "CycleSteps.h"
 #include "OptimalHighPressure.h"
+#include "SolverMemo.h"
 
 using namespace steps;
 
@@ -30,19 +31,13 @@ void SuctionPointVS(const TRefrigerant& r, TGasBypassPage& page, int slot,
         page.FS[slot] = r.STV(page.FT[slot], page.FV[slot], VapourBranch);
         return;
     }
-    const TVolumeEntropy state = TwoPhaseState(r, page.FP[slot], point.X);
-    page.FV[slot] = state.V;
-    page.FS[slot] = state.S;
-}
-
-void SetVS(TGasBypassPage& page, int slot, const TVolumeEntropy& state) {
-    page.FV[slot] = state.V;
-    page.FS[slot] = state.S;
+    SetVS(page.FV, page.FS, slot, TwoPhaseState(r, page.FP[slot], point.X));
 }
 
 } // namespace
 
 void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
     const double Te = page.FTeGasBypass;
     const double Tim = page.FTimGasBypass;
     const double Pg = page.FPgGasBypass;
@@ -112,14 +107,14 @@ void CalcGasBypass(TGasBypassPage& page, const TRefrigerant& r) {
     const TSuctionPoint mixture = SuctionPointTV(r, page, 12, Te, evap);
 
     S[2] = r.STV(T[2], V[2], VapourBranch);
-    SetVS(page, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
+    SetVS(V, S, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
     S[4] = r.STV(T[4], V[4], VapourBranch);
-    SetVS(page, 5, TwoPhaseState(r, P[5], page.X5));
+    SetVS(V, S, 5, TwoPhaseState(r, P[5], page.X5));
     V[6] = r.VBubT(T[6]);
     S[6] = r.SBubT(T[6], NoGuess);
-    SetVS(page, 7, TwoPhaseState(r, P[7], evap.Quality(H[7])));
+    SetVS(V, S, 7, TwoPhaseState(r, P[7], evap.Quality(H[7])));
     // Slot 8 is decided by the sign of the setting.
-    SetVS(page, 8, IsQualitySetting(e) ? TwoPhaseState(r, P[8], x8) : VapourState(r, T[8], P[8]));
+    SetVS(V, S, 8, IsQualitySetting(e) ? TwoPhaseState(r, P[8], x8) : VapourState(r, T[8], P[8]));
     V[9] = V[8];
     S[9] = S[8];
     V[10] = r.VDewT(T[10], NoGuess);

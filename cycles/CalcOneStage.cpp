@@ -2,10 +2,12 @@
 
 #include "CycleSteps.h"
 #include "OptimalHighPressure.h"
+#include "SolverMemo.h"
 
 using namespace steps;
 
 void CalcOneStage(TOneStagePage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
     const double Te = page.FTe;
     const double Pg = page.FPg;
     const double Tgo = page.FTgO;
@@ -55,21 +57,16 @@ void CalcOneStage(TOneStagePage& page, const TRefrigerant& r) {
     page.FCOPh = cop.Heating;
     S[2] = r.STV(T[2], V[2], VapourBranch);
 
-    const TVolumeEntropy gasCooler = GasCoolerOutletState(r, H[3], P[3], T[3]);
-    V[3] = gasCooler.V;
-    S[3] = gasCooler.S;
+    SetVS(V, S, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
     S[4] = r.STV(T[4], V[4], VapourBranch);
 
     page.X5 = evap.Quality(H[5]);
-    const TVolumeEntropy inlet5 = TwoPhaseState(r, P[5], page.X5);
-    V[5] = inlet5.V;
-    S[5] = inlet5.S;
+    SetVS(V, S, 5, TwoPhaseState(r, P[5], page.X5));
 
     // Point 6 is decided by its enthalpy, not by the sign of the setting.
-    const TVolumeEntropy outlet6 =
-        H[6] >= evap.hv ? VapourState(r, T[6], P[6]) : TwoPhaseState(r, P[6], evap.Quality(H[6]));
-    V[6] = outlet6.V;
-    S[6] = outlet6.S;
+    SetVS(V, S, 6,
+          H[6] >= evap.hv ? VapourState(r, T[6], P[6])
+                          : TwoPhaseState(r, P[6], evap.Quality(H[6])));
 }
 
 void CalcOneStage(TOneStagePage& page, TOneStageControls& controls, const TRefrigerant& r,

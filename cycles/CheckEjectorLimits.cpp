@@ -2,15 +2,15 @@
 
 #include "CycleCaptions.h"
 #include "CycleSteps.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 
-using steps::IsErrorValue;
+using kiv::CelsiusOffset;
 using steps::NoGuess;
 
 namespace {
 
-constexpr double ZeroCelsius = 273.15;        // K
 constexpr double SeparatorMargin = 500000.0;  // Pa below the critical pressure
 constexpr double GasCoolerLimitQuality = 0.9; // at the separator pressure
 
@@ -23,7 +23,7 @@ void LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     const double hv = refrig.HDewP(page.P_interm, NoGuess, NoGuess);
     const double hl = refrig.HBubP(page.P_interm, NoGuess, NoGuess);
     const double h3 =
-        refrig.HTP(controls.TBTgo.Position + ZeroCelsius, Pg, steps::VapourBranch, NoGuess);
+        refrig.HTP(controls.TBTgo.Position + CelsiusOffset, Pg, steps::VapourBranch, NoGuess);
     const double hlim = hl + GasCoolerLimitQuality * (hv - hl);
     if (h3 <= hlim) return;
     double T = 0;
@@ -31,14 +31,14 @@ void LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     refrig.TVHP(hlim, Pg, T, V, steps::VapourBranch, NoGuess, NoGuess);
     // A failed answer (also the one for P_interm = 0 before any computation) moves nothing.
     if (IsErrorValue(T)) return;
-    controls.TBTgo.MoveTo(std::floor(T - ZeroCelsius));
+    controls.TBTgo.MoveTo(std::floor(T - CelsiusOffset));
 }
 
 /// Subcritical high pressure: the gas cooler outlet stays at or below the bubble temperature.
 void LimitSubcritical(TEjectorControls& controls, const TRefrigerantWrapper& refrig, double Pg) {
     const double Tb = refrig.TBubP(Pg, NoGuess);
     if (IsErrorValue(Tb)) return;
-    const double tb = Tb - ZeroCelsius;
+    const double tb = Tb - CelsiusOffset;
     if (controls.TBTgo.Position > tb) controls.TBTgo.MoveTo(std::floor(tb));
 }
 
@@ -53,7 +53,7 @@ void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
             LimitSupercritical(page, controls, refrig, Pg);
         else
             LimitSubcritical(controls, refrig, Pg);
-        page.FTgOEjector = controls.TBTgo.Position + ZeroCelsius;
+        page.FTgOEjector = controls.TBTgo.Position + CelsiusOffset;
         controls.LblTgo = SliderCaption(tr("Outlet temperature from gas cooler"),
                                         controls.TBTgo.Position, " \u00b0C");
     }

@@ -1,19 +1,21 @@
 #include "CycleCaptions.h"
 
 #include "CycleEnergies.h"
+#include "kivUnitConv.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr double ZeroCelsius = 273.15; // K
 constexpr const char* Celsius = "\u00b0C";
 
 class TCaptionFormat {
 public:
     explicit TCaptionFormat(std::string_view decimalSeparator) : FSeparator(decimalSeparator) {}
 
-    std::string Temperature(double T) const { return FormatFixed(T - ZeroCelsius, 1, FSeparator); }
+    std::string Temperature(double T) const {
+        return FormatFixed(T - kiv::CelsiusOffset, 1, FSeparator);
+    }
     std::string Pressure(double P) const { return FormatFixed(P / 100000.0, 0, FSeparator); }
     std::string Energy(double h) const { return FormatFixed(h / 1000.0, 2, FSeparator); }
     std::string Fraction(double x) const { return FormatFixed(x, 2, FSeparator); }

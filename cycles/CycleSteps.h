@@ -2,6 +2,7 @@
 // Steps shared by the three cycle computations (A to G). They call the CO2 model directly in
 // SI units with no guesses (-1); errors of the model propagate to the caller.
 #include "CRefrigerant.h"
+#include "Slots.h"
 
 namespace steps {
 
@@ -9,11 +10,6 @@ namespace steps {
 inline constexpr Byte LiquidBranch = 0;
 inline constexpr Byte VapourBranch = 1;
 inline constexpr double NoGuess = -1.0;
-
-/// True for the error value of a failed engine or wrapper answer.
-inline bool IsErrorValue(double v) {
-    return v <= ErrorValue / 2.0;
-}
 
 /// Saturated vapour and liquid enthalpies of one saturation level, J/kg (step A).
 struct TSatEnthalpies {
@@ -28,6 +24,13 @@ struct TVolumeEntropy {
     double V = 0; ///< m3/kg
     double S = 0; ///< J/(kg K)
 };
+
+/// Writes a step's volume and entropy into slot of a page's V and S arrays.
+template <int N>
+void SetVS(TSlotArray<N>& V, TSlotArray<N>& S, int slot, const TVolumeEntropy& state) {
+    V[slot] = state.V;
+    S[slot] = state.S;
+}
 
 /// Step A: hv = HDewT(T), then hl = HBubT(T).
 TSatEnthalpies SaturationEnthalpies(const TRefrigerant& r, double T);

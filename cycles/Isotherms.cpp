@@ -2,9 +2,9 @@
 
 #include "CycleSteps.h"
 
+#include <bit>
 #include <exception>
 
-using steps::IsErrorValue;
 using steps::NoGuess;
 using steps::VapourBranch;
 
@@ -95,4 +95,49 @@ void ComputeIsotherm(const TRefrigerantWrapper& refrig, double T, TIsothermCurve
         builder.Supercritical();
     else
         builder.Subcritical();
+}
+
+TIsothermCache::TFluidKey TIsothermCache::KeyOf(const TRefrigerantWrapper& refrig) {
+    TFluidKey key;
+    const TRefrigerant* m = refrig.Refrigerant.get();
+    if (!m) return key;
+    key.Model = m;
+    key.RNumber = m->RNumber();
+    key.H0 = m->GetH0();
+    key.HRef = m->GetHRef();
+    key.TRef = m->GetTRef();
+    key.MaxIter = m->MaxIter();
+    key.Units = static_cast<int>(refrig.TemperatureUnit()) * 10000 +
+                static_cast<int>(refrig.PressureUnit()) * 100 +
+                static_cast<int>(refrig.EnthalpyUnit());
+    return key;
+}
+
+TIsothermCurve TIsothermCache::Curve(const TRefrigerantWrapper& refrig, double T) {
+    const TFluidKey fluid = KeyOf(refrig);
+    if (!(fluid == FFluid)) {
+        FCurves.clear();
+        FByT.clear();
+        FFluid = fluid;
+    }
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(T);
+    if (const auto found = FByT.find(bits); found != FByT.end()) {
+        FCurves.splice(FCurves.begin(), FCurves, found->second);
+        return found->second->Curve;
+    }
+    TEntry entry{bits, {}};
+    ComputeIsotherm(refrig, T, entry.Curve);
+    ++FComputed;
+    if (FCurves.size() >= FCapacity && !FCurves.empty()) {
+        FByT.erase(FCurves.back().TBits);
+        FCurves.pop_back();
+    }
+    FCurves.push_front(std::move(entry));
+    FByT[bits] = FCurves.begin();
+    return FCurves.front().Curve;
+}
+
+TIsothermCache& IsothermCache() {
+    static TIsothermCache cache;
+    return cache;
 }

@@ -1,6 +1,7 @@
 #include "PhChartCurves.h"
 
 #include "CRefrigerant.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 #include <exception>
@@ -8,12 +9,13 @@
 
 namespace {
 
-constexpr double PaPerBar = 1e5;
-constexpr double JPerKJ = 1e3;
+using kiv::JPerKJ;
+using kiv::PaPerBar;
+
 constexpr int PressureSteps = 90; // points per line along log p
 
 bool Valid(double x) {
-    return std::isfinite(x) && x != ErrorValue;
+    return std::isfinite(x) && !IsErrorValue(x);
 }
 
 // Pressures (Pa) spaced evenly in log p over the chart range.
@@ -75,7 +77,7 @@ void ComputeDome(const TRefrigerant& m, TPhChartCurves& c) {
 
 TChartLine Isotherm(const TRefrigerant& m, double tC, const std::vector<double>& grid) {
     TChartLine line{tC, {}};
-    const double T = tC + 273.15;
+    const double T = tC + kiv::CelsiusOffset;
     const double Psat = T < m.TCK() ? Shielded([&] { return m.PDewT(T); }) : ErrorValue;
     // From high to low pressure: liquid (or dense fluid), the horizontal two-phase part, vapour.
     for (auto it = grid.rbegin(); it != grid.rend(); ++it) {

@@ -1,6 +1,7 @@
 #include "CRefrigR744.h"
 
 #include "IdealGasForms.h"
+#include "kivUnitConv.h"
 
 using kiv::Div;
 using kiv::Finite;
@@ -96,11 +97,21 @@ TRefrigR744::TRefrigR744() {
     FInitDiagramValsHs.InitFocusSupHeat = true;
 
     RGas = 8314.3 / FRMOL;
+    PrepareIdealGas();
+}
+
+void TRefrigR744::SetTRef(double value) {
+    TReynoldsEquationPTV3::SetTRef(value);
+    PrepareIdealGas();
+}
+
+void TRefrigR744::PrepareIdealGas() {
+    FIdealGas = kiv::TInverseTPolynomial(std::span<const double, 6>(&G[1], 6), FTRef);
 }
 
 // cv0 = G1/T + G2 + G3 T + G4 T^2 + G5 T^3 + G6 T^4
 double TRefrigR744::IdealGasIntegral(Byte Mode, double T) const {
-    return kiv::InverseTPolynomialIntegral(std::span<const double, 6>(&G[1], 6), FTRef, Mode, T);
+    return FIdealGas.Integral(Mode, T);
 }
 
 double TRefrigR744::MuBubT(double T) const {
@@ -146,7 +157,7 @@ double TRefrigR744::CondGasTP(double T, double P) const {
 }
 
 double TRefrigR744::SigmaBubT(double T) const {
-    const double t = T - 273.15;
+    const double t = T - kiv::CelsiusOffset;
     return Finite(0.00432960701 - 0.000172716603 * t + 7.84492264e-7 * t * t +
                   4.81837027e-9 * t * t * t);
 }

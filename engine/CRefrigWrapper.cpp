@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -50,6 +51,35 @@ void GuardOut(const TRefrigerant* Model, std::initializer_list<double*> Outputs,
     if (std::any_of(Outputs.begin(), Outputs.end(),
                     [](double* out) { return !std::isfinite(*out); }))
         fail();
+}
+
+// Arguments outside the model's range fail like a failure inside the model, while the model's
+// CheckVals asks for the test. The limits get a relative slack, so that a limit converted to
+// other units and back still passes.
+constexpr double LimitSlack = 1e-9;
+
+class EArgumentOutOfRange : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+double StateT(const TRefrigerant& m, double T) {
+    if (m.CheckVals && !(T >= m.TMIN() * (1 - LimitSlack) && T <= m.TMax() * (1 + LimitSlack)))
+        throw EArgumentOutOfRange("temperature outside TMIN..TMax");
+    return T;
+}
+
+// Saturation states exist below the critical temperature only.
+double SaturationT(const TRefrigerant& m, double T) {
+    StateT(m, T);
+    if (m.CheckVals && !(T < m.TCK())) throw EArgumentOutOfRange("temperature not below TCK");
+    return T;
+}
+
+double StateP(const TRefrigerant& m, double P) {
+    if (m.CheckVals && !(P > 0 && P <= m.PMax() * (1 + LimitSlack)))
+        throw EArgumentOutOfRange("pressure outside 0..PMax");
+    return P;
 }
 
 std::string WithOneTrailingSeparator(std::string Dir) {
@@ -580,128 +610,146 @@ void TRefrigerantWrapper::GetConcentrationsWeight(TConcentrationVector& C) const
 // Property operations: inputs into SI, model call, result out of SI, all under Guard.
 
 double TRefrigerantWrapper::PDewT(double T) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FPFromSI(m.PDewT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FPFromSI(m.PDewT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::DPDewDT(double T) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FPFromSI(m.DPDewDT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FPFromSI(m.DPDewDT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::PBubT(double T) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FPFromSI(m.PBubT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FPFromSI(m.PBubT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::VBubT(double T, double) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FVFromSI(m.VBubT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FVFromSI(m.VBubT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::MuBubT(double T, double) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FMuFromSI(m.MuBubT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FMuFromSI(m.MuBubT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::CondBubT(double T, double) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FCondFromSI(m.CondBubT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FCondFromSI(m.CondBubT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::CpDewT(double T, double) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FCFromSI(m.CpDewT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FCFromSI(m.CpDewT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::MuDewT(double T, double) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FMuFromSI(m.MuDewT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FMuFromSI(m.MuDewT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::CondDewT(double T, double) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FCondFromSI(m.CondDewT(FTToSI(T))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FCondFromSI(m.CondDewT(SaturationT(m, FTToSI(T))));
+    });
 }
 
 double TRefrigerantWrapper::RT(double T) const {
     return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.RT(FTToSI(T))); });
+                 [&](const TRefrigerant& m) { return FHFromSI(m.RT(SaturationT(m, FTToSI(T)))); });
 }
 
 double TRefrigerantWrapper::VDewT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FVFromSI(m.VDewT(FTToSI(T), VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FVFromSI(m.VDewT(SaturationT(m, FTToSI(T)), VGuess));
+    });
 }
 
 double TRefrigerantWrapper::HDewT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.HDewT(FTToSI(T), VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FHFromSI(m.HDewT(SaturationT(m, FTToSI(T)), VGuess));
+    });
 }
 
 double TRefrigerantWrapper::SDewT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FSFromSI(m.SDewT(FTToSI(T), VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FSFromSI(m.SDewT(SaturationT(m, FTToSI(T)), VGuess));
+    });
 }
 
 double TRefrigerantWrapper::HBubT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.HBubT(FTToSI(T), VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FHFromSI(m.HBubT(SaturationT(m, FTToSI(T)), VGuess));
+    });
 }
 
 double TRefrigerantWrapper::SBubT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FSFromSI(m.SBubT(FTToSI(T), VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FSFromSI(m.SBubT(SaturationT(m, FTToSI(T)), VGuess));
+    });
 }
 
 double TRefrigerantWrapper::CpBubT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FCFromSI(m.CpBubT(FTToSI(T), VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FCFromSI(m.CpBubT(SaturationT(m, FTToSI(T)), VGuess));
+    });
 }
 
 double TRefrigerantWrapper::TDewP(double P, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FTFromSI(m.TDewP(FPToSI(P), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FTFromSI(m.TDewP(StateP(m, FPToSI(P)), TGuess));
+    });
 }
 
 double TRefrigerantWrapper::TBubP(double P, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FTFromSI(m.TBubP(FPToSI(P), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FTFromSI(m.TBubP(StateP(m, FPToSI(P)), TGuess));
+    });
 }
 
 double TRefrigerantWrapper::VDewP(double P, double TGuess, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VDewP(FPToSI(P), TGuess, VGuess));
+        return FVFromSI(m.VDewP(StateP(m, FPToSI(P)), TGuess, VGuess));
     });
 }
 
 double TRefrigerantWrapper::HDewP(double P, double TGuess, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HDewP(FPToSI(P), TGuess, VGuess));
+        return FHFromSI(m.HDewP(StateP(m, FPToSI(P)), TGuess, VGuess));
     });
 }
 
 double TRefrigerantWrapper::SDewP(double P, double TGuess, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SDewP(FPToSI(P), TGuess, VGuess));
+        return FSFromSI(m.SDewP(StateP(m, FPToSI(P)), TGuess, VGuess));
     });
 }
 
 double TRefrigerantWrapper::HBubP(double P, double TGuess, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HBubP(FPToSI(P), TGuess, VGuess));
+        return FHFromSI(m.HBubP(StateP(m, FPToSI(P)), TGuess, VGuess));
     });
 }
 
 double TRefrigerantWrapper::SBubP(double P, double TGuess, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SBubP(FPToSI(P), TGuess, VGuess));
+        return FSFromSI(m.SBubP(StateP(m, FPToSI(P)), TGuess, VGuess));
     });
 }
 
 double TRefrigerantWrapper::VBubP(double P, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FVFromSI(m.VBubP(FPToSI(P), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FVFromSI(m.VBubP(StateP(m, FPToSI(P)), TGuess));
+    });
 }
 
 double TRefrigerantWrapper::TBubV(double V, double TGuess) const {
@@ -736,123 +784,134 @@ void TRefrigerantWrapper::TPVDewS(double S, double& T, double& P, double& V, dou
 
 double TRefrigerantWrapper::PTV(double T, double V, Byte xLiqGas) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.PTV(FTToSI(T), FVToSI(V), xLiqGas));
+        return FPFromSI(m.PTV(StateT(m, FTToSI(T)), FVToSI(V), xLiqGas));
     });
 }
 
 double TRefrigerantWrapper::HTV(double T, double V, Byte xLiqGas) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HTV(FTToSI(T), FVToSI(V), xLiqGas));
+        return FHFromSI(m.HTV(StateT(m, FTToSI(T)), FVToSI(V), xLiqGas));
     });
 }
 
 double TRefrigerantWrapper::STV(double T, double V, Byte xLiqGas) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.STV(FTToSI(T), FVToSI(V), xLiqGas));
+        return FSFromSI(m.STV(StateT(m, FTToSI(T)), FVToSI(V), xLiqGas));
     });
 }
 
 double TRefrigerantWrapper::CvGasTV(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FCFromSI(m.CvGasTV(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FCFromSI(m.CvGasTV(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::IsentExpTV(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return m.IsentExpTV(FTToSI(T), FVToSI(V)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return m.IsentExpTV(StateT(m, FTToSI(T)), FVToSI(V));
+    });
 }
 
 double TRefrigerantWrapper::DSDT(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FSFromSI(m.DSDT(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FSFromSI(m.DSDT(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::DSDV(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FSFromSI(m.DSDV(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FSFromSI(m.DSDV(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::DPDT(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FPFromSI(m.DPDT(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FPFromSI(m.DPDT(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::DPDV(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FPFromSI(m.DPDV(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FPFromSI(m.DPDV(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::DHDT(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.DHDT(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FHFromSI(m.DHDT(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::DHDV(double T, double V) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.DHDV(FTToSI(T), FVToSI(V))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FHFromSI(m.DHDV(StateT(m, FTToSI(T)), FVToSI(V)));
+    });
 }
 
 double TRefrigerantWrapper::SoundVelocityTVP(double T, double V, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVelFromSI(m.SoundVelocityTVP(FTToSI(T), FVToSI(V), FPToSI(P)));
+        return FVelFromSI(
+            m.SoundVelocityTVP(StateT(m, FTToSI(T)), FVToSI(V), StateP(m, FPToSI(P))));
     });
 }
 
 double TRefrigerantWrapper::MuGasTP(double T, double P) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FMuFromSI(m.MuGasTP(FTToSI(T), FPToSI(P))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FMuFromSI(m.MuGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P))));
+    });
 }
 
 double TRefrigerantWrapper::CondGasTP(double T, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCondFromSI(m.CondGasTP(FTToSI(T), FPToSI(P)));
+        return FCondFromSI(m.CondGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P))));
     });
 }
 
 double TRefrigerantWrapper::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VTP(FTToSI(T), FPToSI(P), xLiqGas, VGuess));
+        return FVFromSI(m.VTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, VGuess));
     });
 }
 
 double TRefrigerantWrapper::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HTP(FTToSI(T), FPToSI(P), xLiqGas, VGuess));
+        return FHFromSI(m.HTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, VGuess));
     });
 }
 
 double TRefrigerantWrapper::STP(double T, double P, Byte xLiqGas, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.STP(FTToSI(T), FPToSI(P), xLiqGas, VGuess));
+        return FSFromSI(m.STP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, VGuess));
     });
 }
 
 double TRefrigerantWrapper::CpGasTP(double T, double P, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCFromSI(m.CpGasTP(FTToSI(T), FPToSI(P), VGuess));
+        return FCFromSI(m.CpGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), VGuess));
     });
 }
 
 double TRefrigerantWrapper::VLiqTP(double T, double P, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VLiqTP(FTToSI(T), FPToSI(P), VGuess));
+        return FVFromSI(m.VLiqTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), VGuess));
     });
 }
 
 double TRefrigerantWrapper::XTP(double T, double P) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return m.XTP(FTToSI(T), FPToSI(P)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return m.XTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)));
+    });
 }
 
 double TRefrigerantWrapper::TVP(double V, double P, Byte xLiqGas, double TGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FTFromSI(m.TVP(FVToSI(V), FPToSI(P), xLiqGas, TGuess));
+        return FTFromSI(m.TVP(FVToSI(V), StateP(m, FPToSI(P)), xLiqGas, TGuess));
     });
 }
 
 double TRefrigerantWrapper::VTS(double T, double S, Byte xLiqGas, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VTS(FTToSI(T), FSToSI(S), xLiqGas, VGuess));
+        return FVFromSI(m.VTS(StateT(m, FTToSI(T)), FSToSI(S), xLiqGas, VGuess));
     });
 }
 
@@ -870,7 +929,7 @@ double TRefrigerantWrapper::THV(double H, double V, Byte xLiqGas, double TGuess)
 
 double TRefrigerantWrapper::PHT(double H, double T, Byte xLiqGas, double PGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.PHT(FHToSI(H), FTToSI(T), xLiqGas, PGuess));
+        return FPFromSI(m.PHT(FHToSI(H), StateT(m, FTToSI(T)), xLiqGas, PGuess));
     });
 }
 
@@ -878,7 +937,7 @@ void TRefrigerantWrapper::TVSP(double S, double P, double& T, double& V, Byte xL
                                double TGuess, double VGuess) const {
     GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
         double t = 0, v = 0;
-        m.TVSP(FSToSI(S), FPToSI(P), t, v, xLiqGas, TGuess, VGuess);
+        m.TVSP(FSToSI(S), StateP(m, FPToSI(P)), t, v, xLiqGas, TGuess, VGuess);
         T = FTFromSI(t);
         V = FVFromSI(v);
     });
@@ -888,7 +947,7 @@ void TRefrigerantWrapper::TVHP(double H, double P, double& T, double& V, Byte xL
                                double TGuess, double VGuess) const {
     GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
         double t = 0, v = 0;
-        m.TVHP(FHToSI(H), FPToSI(P), t, v, xLiqGas, TGuess, VGuess);
+        m.TVHP(FHToSI(H), StateP(m, FPToSI(P)), t, v, xLiqGas, TGuess, VGuess);
         T = FTFromSI(t);
         V = FVFromSI(v);
     });
@@ -908,31 +967,34 @@ void TRefrigerantWrapper::TVLiqSP(double S, double P, double& T, double& V, doub
                                   double VGuess) const {
     GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
         double t = 0, v = 0;
-        m.TVLiqSP(FSToSI(S), FPToSI(P), t, v, TGuess, VGuess);
+        m.TVLiqSP(FSToSI(S), StateP(m, FPToSI(P)), t, v, TGuess, VGuess);
         T = FTFromSI(t);
         V = FVFromSI(v);
     });
 }
 
 double TRefrigerantWrapper::HPX(double P, double X, double HGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.HPX(FPToSI(P), X, HGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FHFromSI(m.HPX(StateP(m, FPToSI(P)), X, HGuess));
+    });
 }
 
 double TRefrigerantWrapper::SPX(double P, double X, double SGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FSFromSI(m.SPX(FPToSI(P), X, SGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FSFromSI(m.SPX(StateP(m, FPToSI(P)), X, SGuess));
+    });
 }
 
 double TRefrigerantWrapper::VPX(double P, double X, double VGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FVFromSI(m.VPX(FPToSI(P), X, VGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FVFromSI(m.VPX(StateP(m, FPToSI(P)), X, VGuess));
+    });
 }
 
 void TRefrigerantWrapper::TXPH(double P, double H, double& T, double& X, double TGuess) const {
     GuardOut(Refrigerant.get(), {&T, &X}, [&](const TRefrigerant& m) {
         double t = 0, x = 0;
-        m.TXPH(FPToSI(P), FHToSI(H), t, x, TGuess);
+        m.TXPH(StateP(m, FPToSI(P)), FHToSI(H), t, x, TGuess);
         T = FTFromSI(t);
         X = x;
     });
@@ -941,7 +1003,7 @@ void TRefrigerantWrapper::TXPH(double P, double H, double& T, double& X, double 
 void TRefrigerantWrapper::TXPS(double P, double S, double& T, double& X, double TGuess) const {
     GuardOut(Refrigerant.get(), {&T, &X}, [&](const TRefrigerant& m) {
         double t = 0, x = 0;
-        m.TXPS(FPToSI(P), FSToSI(S), t, x, TGuess);
+        m.TXPS(StateP(m, FPToSI(P)), FSToSI(S), t, x, TGuess);
         T = FTFromSI(t);
         X = x;
     });
@@ -950,7 +1012,7 @@ void TRefrigerantWrapper::TXPS(double P, double S, double& T, double& X, double 
 void TRefrigerantWrapper::PXTH(double T, double H, double& P, double& X) const {
     GuardOut(Refrigerant.get(), {&P, &X}, [&](const TRefrigerant& m) {
         double p = 0, x = 0;
-        m.PXTH(FTToSI(T), FHToSI(H), p, x);
+        m.PXTH(SaturationT(m, FTToSI(T)), FHToSI(H), p, x);
         P = FPFromSI(p);
         X = x;
     });

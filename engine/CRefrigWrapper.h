@@ -1,8 +1,10 @@
 #pragma once
 // The property engine as the rest of the system sees it: selects one fluid of a catalogue, owns
 // its model, and offers the model's operations in the caller's units. Property operations never
-// raise: without a fluid, on any error of the model and for a non-finite result they give
-// ErrorValue (procedures: in every output).
+// raise: without a fluid, on any error of the model, for a non-finite result and, while the
+// model's CheckVals is set, for an argument outside the model's range (T outside TMIN..TMax, a
+// saturation temperature not below TCK, P outside 0..PMax) they give ErrorValue (procedures:
+// in every output).
 #include "CRefrigCatalogue.h"
 #include "CRefrigerant.h"
 #include "kivUnitConv.h"

@@ -97,9 +97,9 @@ TConcentrationVector TRefrigerant::ConcentrationsWeight() const {
 // would enter the product as -1.1e38 m3/kg.
 double TRefrigerant::RT(double T) const {
     const double vDew = VDewT(T, -1.0);
-    if (vDew == ErrorValue) return ErrorValue;
+    if (IsErrorValue(vDew)) return ErrorValue;
     const double vBub = VBubT(T);
-    if (vBub == ErrorValue) return ErrorValue;
+    if (IsErrorValue(vBub)) return ErrorValue;
     return T * DPDewDT(T) * (vDew - vBub);
 }
 
@@ -107,9 +107,9 @@ double TRefrigerant::EnthalpyStepAtDewPressure(double T) const {
     const double Pd = PDewT(T);
     const double hVapour = HTP(T, Pd, 1, -1.0);
     const double TLiquid = TBubP(Pd, -1.0);
-    if (hVapour == ErrorValue || TLiquid == ErrorValue) return ErrorValue;
+    if (IsErrorValue(hVapour) || IsErrorValue(TLiquid)) return ErrorValue;
     const double hLiquid = HBubT(TLiquid, -1.0);
-    return hLiquid == ErrorValue ? ErrorValue : hVapour - hLiquid;
+    return IsErrorValue(hLiquid) ? ErrorValue : hVapour - hLiquid;
 }
 
 double TRefrigerant::Power(double X, double Y) {

@@ -11,12 +11,19 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 using Byte = std::uint8_t;
 
 /// Result of an operation that did not converge or cannot be evaluated.
 inline constexpr double ErrorValue = -1.1e38;
+
+/// True for ErrorValue, also after a unit conversion of it: no property comes near -5.5e37.
+inline bool IsErrorValue(double v) {
+    return v <= ErrorValue / 2.0;
+}
+
 /// Integer result when no fluid is selected.
 inline constexpr int ErrorNumber = -32768;
 /// Text result when no fluid is selected.
@@ -79,6 +86,26 @@ struct THSReferenceInfo {
     double S = 0; ///< J/(kg K)
     double T = 0; ///< K
     double P = 0; ///< Pa
+};
+
+/// Pressure, enthalpy and entropy of one state, as PTV, HTV and STV give them.
+struct TStateTV {
+    double P = 0; ///< Pa
+    double H = 0; ///< J/kg
+    double S = 0; ///< J/(kg K)
+};
+
+/// Parts of a TStateTV that a caller asks for (bits).
+enum TStateParts : unsigned { spP = 1, spH = 2, spS = 4 };
+
+/// A temperature at which a solver evaluates the equations at several volumes. A model may keep
+/// what depends on T alone in Terms, computed on first use (Parts says for which parts), so
+/// that it is computed once for all of them.
+struct TIsotherm {
+    explicit TIsotherm(double T) : T(T) {}
+    double T;                     ///< K
+    unsigned Parts = 0;           ///< the TStateParts whose terms Terms holds
+    std::array<double, 16> Terms; ///< the model's own
 };
 
 /// Start values of a log(p)-h diagram; stored for the diagrams, never read by the engine.
@@ -209,6 +236,8 @@ public:
     /// @}
 
     /// @name Partial derivatives by forward differences (slots 64-69)
+    /// TVSP, TVHP, TVHS and TVLiqSP take the same differences of StatesTV without calling these:
+    /// a model that replaces them replaces those solvers too.
     /// @{
     virtual double DSDT(double T, double V) const; ///< J/(kg K^2) at constant V
     virtual double DSDV(double T, double V) const; ///< J/(m3 K) at constant T
@@ -227,6 +256,15 @@ public:
     virtual double HPX(double P, double X, double HGuess) const; ///< J/kg, guess ignored
     virtual double SPX(double P, double X, double SGuess) const; ///< J/(kg K), guess ignored
     virtual double VPX(double P, double X, double VGuess) const; ///< m3/kg, guess ignored
+    /// @}
+
+    /// @name Equations at several volumes of one temperature (how the solvers reach them)
+    /// @{
+    /// states[k] = P, h, s at (iso.T, V[k]) with the phase flag 1, exactly as PTV, HTV and STV
+    /// give them; only the parts asked for are set. The base calls those three; a family may
+    /// compute the terms of T alone once per isotherm, and what P, h and s share once per state.
+    virtual void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
+                          std::span<TStateTV> states) const;
     /// @}
 
     /// @name Helpers
@@ -283,6 +321,10 @@ protected:
     /// vapour at T minus that of the liquid at the bubble temperature of the same (dew)
     /// pressure, J/kg; ErrorValue where one of them has none.
     double EnthalpyStepAtDewPressure(double T) const;
+    /// K, where (this->*Pressure)(T) = P: the Newton iteration of TDewP, for a model's dew or
+    /// bubble pressure (the member is called through the operation table).
+    double NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                             double TGuess) const;
 
     // The phase compositions of the last state computed: operations of blend models and of the
     // external library's bridge set them.
@@ -314,4 +356,9 @@ protected:
     bool FSupportLiq = false;
     int FMaxIter = 100;
     THSReferenceInfo FHSReferenceInfo;
+
+private:
+    // The iterations behind VTP and TDewP, which answer repeated calls from a TSolverMemo.
+    double SolveVTP(double T, double P, Byte xLiqGas, double VGuess) const;
+    double SolveTDewP(double P, double TGuess) const;
 };

@@ -2,6 +2,7 @@
 // liquid volume, the Clapeyron latent heat and the single-phase solvers.
 #include "CRefrigerant.h"
 #include "SaturationNewton.h"
+#include "SolverMemo.h"
 
 #include <cmath>
 #include <functional>
@@ -10,10 +11,6 @@ using kiv::Div;
 using std::fabs;
 
 namespace {
-
-bool IsError(double x) {
-    return x == ErrorValue;
-}
 
 // Bisection on [TMIN, TCK] for an increasing function y(T) = target. The pass after the last
 // allowed one is made but not accepted.
@@ -37,7 +34,17 @@ double BubbleBisection(const std::function<double(double)>& y, double target, do
 // --- Dew curve ----------------------------------------------------------------------------
 
 double TRefrigerant::TDewP(double P, double TGuess) const {
-    return SaturationNewton([this](double T) { return PDewT(T); }, P,
+    return TSolverMemo::Answer(*this, TSolverMemo::TSolver::TDewP, {P, TGuess, 0, 0},
+                               [&] { return SolveTDewP(P, TGuess); });
+}
+
+double TRefrigerant::SolveTDewP(double P, double TGuess) const {
+    return NewtonSaturationT(&TRefrigerant::PDewT, P, TGuess);
+}
+
+double TRefrigerant::NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
+                                       double TGuess) const {
+    return SaturationNewton([&](double T) { return (this->*Pressure)(T); }, P,
                             TGuess > 0 ? TGuess : 0.7 * FTCK, FMaxIter + 1, FTCK);
 }
 
@@ -56,17 +63,17 @@ double TRefrigerant::SDewT(double T, double VGuess) const {
 // A saturation temperature of ErrorValue must not be evaluated as a temperature.
 double TRefrigerant::VDewP(double P, double TGuess, double VGuess) const {
     const double T = TDewP(P, TGuess);
-    return IsError(T) ? ErrorValue : VTP(T, P, 1, VGuess);
+    return IsErrorValue(T) ? ErrorValue : VTP(T, P, 1, VGuess);
 }
 
 double TRefrigerant::HDewP(double P, double TGuess, double VGuess) const {
     const double T = TDewP(P, TGuess);
-    return IsError(T) ? ErrorValue : HTP(T, P, 1, VGuess);
+    return IsErrorValue(T) ? ErrorValue : HTP(T, P, 1, VGuess);
 }
 
 double TRefrigerant::SDewP(double P, double TGuess, double VGuess) const {
     const double T = TDewP(P, TGuess);
-    return IsError(T) ? ErrorValue : STP(T, P, 1, VGuess);
+    return IsErrorValue(T) ? ErrorValue : STP(T, P, 1, VGuess);
 }
 
 double TRefrigerant::TDewV(double V, double /*TGuess*/) const {
@@ -113,26 +120,26 @@ void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGu
 // The liquid values come from the vapour side and the Clapeyron latent heat.
 double TRefrigerant::HBubT(double T, double VGuess) const {
     const double hDew = HDewT(T, VGuess);
-    if (IsError(hDew)) return ErrorValue;
+    if (IsErrorValue(hDew)) return ErrorValue;
     const double r = RT(T);
-    return IsError(r) ? ErrorValue : hDew - r;
+    return IsErrorValue(r) ? ErrorValue : hDew - r;
 }
 
 double TRefrigerant::SBubT(double T, double VGuess) const {
     const double sDew = SDewT(T, VGuess);
-    if (IsError(sDew)) return ErrorValue;
+    if (IsErrorValue(sDew)) return ErrorValue;
     const double r = RT(T);
-    return IsError(r) ? ErrorValue : sDew - Div(r, T);
+    return IsErrorValue(r) ? ErrorValue : sDew - Div(r, T);
 }
 
 double TRefrigerant::HBubP(double P, double TGuess, double VGuess) const {
     const double T = TBubP(P, TGuess);
-    return IsError(T) ? ErrorValue : HBubT(T, VGuess);
+    return IsErrorValue(T) ? ErrorValue : HBubT(T, VGuess);
 }
 
 double TRefrigerant::SBubP(double P, double TGuess, double VGuess) const {
     const double T = TBubP(P, TGuess);
-    return IsError(T) ? ErrorValue : SBubT(T, VGuess);
+    return IsErrorValue(T) ? ErrorValue : SBubT(T, VGuess);
 }
 
 double TRefrigerant::TBubP(double P, double TGuess) const {
@@ -141,7 +148,7 @@ double TRefrigerant::TBubP(double P, double TGuess) const {
 
 double TRefrigerant::VBubP(double P, double TGuess) const {
     const double T = TBubP(P, TGuess);
-    return IsError(T) ? ErrorValue : VBubT(T);
+    return IsErrorValue(T) ? ErrorValue : VBubT(T);
 }
 
 double TRefrigerant::PBubT(double T) const {

@@ -1,5 +1,6 @@
 // Single-phase solvers and the finite-difference partial derivatives.
 #include "CRefrigerant.h"
+#include "SolverMemo.h"
 
 #include <cmath>
 #include <functional>
@@ -13,10 +14,6 @@ namespace {
 constexpr double DerivStepT = 0.05;     // K, forward step of the temperature derivatives
 constexpr double DerivStepRelV = 0.001; // relative forward step of the volume derivatives
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 // Damping of the one-variable solvers: f for the first five passes, then full steps.
 double EarlyDamping(int i, double f) {
     return i < 5 ? f : 1.0;
@@ -24,10 +21,13 @@ double EarlyDamping(int i, double f) {
 
 // One pass of the volume Newton iteration of VTP / VLiqTP. eps and delta are relative steps;
 // Vs scales the step test. Returns true with V unchanged when converged.
-bool VolumeNewtonPass(const TRefrigerant& m, double T, double P, double& V, double f, double eps,
-                      double delta, double Vs) {
-    const double F = m.PTV(T, V, 1) - P;
-    const double D = (m.PTV(T, V * (1 + eps), 1) - P - F) / eps / V;
+bool VolumeNewtonPass(const TRefrigerant& m, TIsotherm& isotherm, double P, double& V, double f,
+                      double eps, double delta, double Vs) {
+    const double volumes[2] = {V, V * (1 + eps)};
+    TStateTV at[2];
+    m.StatesTV(isotherm, volumes, spP, at);
+    const double F = at[0].P - P;
+    const double D = (at[1].P - P - F) / eps / V;
     if (fabs(D) < 1e-6) {
         if (fabs(Div(F, P)) < 1e-4) return true;
         V = V * (1 + Sign(D) * delta);
@@ -70,38 +70,26 @@ struct TNewtonOptions {
     bool RangeReset; // pull T back into [TMIN, TMax] and V above 0 after a failed pass
 };
 
-double Value(const TRefrigerant& m, TQuantity q, double T, double V) {
+unsigned PartOf(TQuantity q) {
     switch (q) {
     case TQuantity::Entropy:
-        return m.STV(T, V, 1);
+        return spS;
     case TQuantity::Enthalpy:
-        return m.HTV(T, V, 1);
+        return spH;
     case TQuantity::Pressure:
-        return m.PTV(T, V, 1);
+        return spP;
     }
-    return ErrorValue;
+    return 0;
 }
 
-double DerivT(const TRefrigerant& m, TQuantity q, double T, double V) {
+double Value(const TStateTV& state, TQuantity q) {
     switch (q) {
     case TQuantity::Entropy:
-        return m.DSDT(T, V);
+        return state.S;
     case TQuantity::Enthalpy:
-        return m.DHDT(T, V);
+        return state.H;
     case TQuantity::Pressure:
-        return m.DPDT(T, V);
-    }
-    return ErrorValue;
-}
-
-double DerivV(const TRefrigerant& m, TQuantity q, double T, double V) {
-    switch (q) {
-    case TQuantity::Entropy:
-        return m.DSDV(T, V);
-    case TQuantity::Enthalpy:
-        return m.DHDV(T, V);
-    case TQuantity::Pressure:
-        return m.DPDV(T, V);
+        return state.P;
     }
     return ErrorValue;
 }
@@ -110,14 +98,50 @@ bool ResidualSmall(const TEquation& e, double residual) {
     return e.Relative ? fabs(residual) / e.Target < e.Tol : fabs(residual) < e.Tol;
 }
 
+// Forward differences of the derivative operations, from the value f0 at (T, V).
+double ForwardDiffT(double fPlus, double f0) {
+    return (fPlus - f0) / DerivStepT;
+}
+double ForwardDiffV(double fPlus, double f0, double dV) {
+    return Div(fPlus - f0, dV);
+}
+
+// An equation's value at (T, V) with its derivatives as DSDT/DSDV, DHDT/DHDV or DPDT/DPDV
+// give them.
+struct TLinearised {
+    double F, DT, DV;
+};
+
+// Both equations of a Newton pass at (T, V), (T, V + dV) and (T + dT, V): three states instead
+// of the ten evaluations of four derivative operations and two values.
+void Linearise(const TRefrigerant& m, TQuantity q1, TQuantity q2, double T, double V,
+               TLinearised& l1, TLinearised& l2) {
+    const unsigned parts = PartOf(q1) | PartOf(q2);
+    const double dV = DerivStepRelV * V;
+    const double volumes[2] = {V, V + dV};
+    TIsotherm isotherm(T), hotterIsotherm(T + DerivStepT);
+    TStateTV at[2];
+    m.StatesTV(isotherm, volumes, parts, at);
+    TStateTV hotter;
+    m.StatesTV(hotterIsotherm, {&V, 1}, parts, {&hotter, 1});
+    auto linearise = [&](TQuantity q) {
+        const double f0 = Value(at[0], q);
+        return TLinearised{f0, ForwardDiffT(Value(hotter, q), f0),
+                           ForwardDiffV(Value(at[1], q), f0, dV)};
+    };
+    l1 = linearise(q1);
+    l2 = linearise(q2);
+}
+
 // Two-variable Newton in (T, V) for two equations; writes ErrorValue to both on failure.
 void SolveTV(const TRefrigerant& m, const TEquation& e1, const TEquation& e2, double& T, double& V,
              const TNewtonOptions& opt) {
     for (int i = 0; i <= m.MaxIter(); ++i) {
-        const double a = DerivT(m, e1.Q, T, V), b = DerivV(m, e1.Q, T, V);
-        const double c = DerivT(m, e2.Q, T, V), d = DerivV(m, e2.Q, T, V);
-        const double r1 = Value(m, e1.Q, T, V) - e1.Target;
-        const double r2 = Value(m, e2.Q, T, V) - e2.Target;
+        TLinearised l1, l2;
+        Linearise(m, e1.Q, e2.Q, T, V, l1, l2);
+        const double a = l1.DT, b = l1.DV, c = l2.DT, d = l2.DV;
+        const double r1 = l1.F - e1.Target;
+        const double r2 = l2.F - e2.Target;
         const double det = a * d - b * c;
         const double f = opt.Damped ? EarlyDamping(i, 0.2) : 1.0;
         const double Tn = T - f * Div(r1 * d - r2 * b, det);
@@ -157,35 +181,51 @@ double StartAtPressure(const TRefrigerant& m, double P, Byte xLiqGas, double TGu
 // --- Partial derivatives -------------------------------------------------------------------
 
 double TRefrigerant::DPDT(double T, double V) const {
-    return (PTV(T + DerivStepT, V, 1) - PTV(T, V, 1)) / DerivStepT;
+    return ForwardDiffT(PTV(T + DerivStepT, V, 1), PTV(T, V, 1));
 }
 
 double TRefrigerant::DSDT(double T, double V) const {
-    return (STV(T + DerivStepT, V, 1) - STV(T, V, 1)) / DerivStepT;
+    return ForwardDiffT(STV(T + DerivStepT, V, 1), STV(T, V, 1));
 }
 
 double TRefrigerant::DHDT(double T, double V) const {
-    return (HTV(T + DerivStepT, V, 1) - HTV(T, V, 1)) / DerivStepT;
+    return ForwardDiffT(HTV(T + DerivStepT, V, 1), HTV(T, V, 1));
 }
 
 double TRefrigerant::DPDV(double T, double V) const {
     const double dV = DerivStepRelV * V;
-    return Div(PTV(T, V + dV, 1) - PTV(T, V, 1), dV);
+    return ForwardDiffV(PTV(T, V + dV, 1), PTV(T, V, 1), dV);
 }
 
 double TRefrigerant::DSDV(double T, double V) const {
     const double dV = DerivStepRelV * V;
-    return Div(STV(T, V + dV, 1) - STV(T, V, 1), dV);
+    return ForwardDiffV(STV(T, V + dV, 1), STV(T, V, 1), dV);
 }
 
 double TRefrigerant::DHDV(double T, double V) const {
     const double dV = DerivStepRelV * V;
-    return Div(HTV(T, V + dV, 1) - HTV(T, V, 1), dV);
+    return ForwardDiffV(HTV(T, V + dV, 1), HTV(T, V, 1), dV);
+}
+
+// --- Equations at several volumes of one temperature ------------------------------------
+
+void TRefrigerant::StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
+                            std::span<TStateTV> states) const {
+    for (std::size_t k = 0; k < V.size(); ++k) {
+        if (parts & spP) states[k].P = PTV(iso.T, V[k], 1);
+        if (parts & spH) states[k].H = HTV(iso.T, V[k], 1);
+        if (parts & spS) states[k].S = STV(iso.T, V[k], 1);
+    }
 }
 
 // --- Volume from T and P -------------------------------------------------------------------
 
 double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
+    return TSolverMemo::Answer(*this, TSolverMemo::TSolver::VTP, {T, P, double(xLiqGas), VGuess},
+                               [&] { return SolveVTP(T, P, xLiqGas, VGuess); });
+}
+
+double TRefrigerant::SolveVTP(double T, double P, Byte xLiqGas, double VGuess) const {
     if (xLiqGas == 0) return VLiqTP(T, P, VGuess);
     const double eps = 0.001 * FVCK;
     const double delta = 0.0005 * FVCK;
@@ -198,9 +238,10 @@ double TRefrigerant::VTP(double T, double P, Byte xLiqGas, double VGuess) const 
         V = 0.5 * FVCK;
     }
     const double Vs = V;
+    TIsotherm isotherm(T);
     for (int i = 0; i <= FMaxIter; ++i) {
         if (i > n) f = 1.0;
-        if (VolumeNewtonPass(*this, T, P, V, f, eps, delta, Vs)) return V;
+        if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vs)) return V;
         if (V < 0.1 * FVCK) V = 0.2 * FVCK;
     }
     return ErrorValue;
@@ -214,9 +255,10 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
     const double eps = 0.001 * V0;
     const double delta = 0.0001 * V0;
     double f = 0.2;
+    TIsotherm isotherm(T);
     for (int i = 0; i <= FMaxIter; ++i) {
         if (i > 10) f = 1.0;
-        if (VolumeNewtonPass(*this, T, P, V, f, eps, delta, Vr)) return V;
+        if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vr)) return V;
         if (V < 0.1 * Vr) V = 0.2 * Vr;
     }
     return ErrorValue;
@@ -225,12 +267,12 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
 // A failed volume must not pass as a state: h or s at V = ErrorValue would look like an ideal gas.
 double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
     const double V = VTP(T, P, xLiqGas, VGuess);
-    return IsError(V) ? ErrorValue : HTV(T, V, 1);
+    return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const {
     const double V = VTP(T, P, xLiqGas, VGuess);
-    return IsError(V) ? ErrorValue : STV(T, V, 1);
+    return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
 
 // --- Temperature or volume at fixed V or T -------------------------------------------------

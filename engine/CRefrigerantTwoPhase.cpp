@@ -7,14 +7,10 @@ using kiv::Div;
 
 namespace {
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 // Quality on the line through the saturated states; not clipped, so subcooled or superheated
 // states give X < 0 or X > 1.
 double MixtureOf(double X, double dew, double bub) {
-    if (IsError(dew) || IsError(bub)) return ErrorValue;
+    if (IsErrorValue(dew) || IsErrorValue(bub)) return ErrorValue;
     return kiv::Finite(X * dew + (1 - X) * bub);
 }
 
@@ -25,7 +21,7 @@ double MixtureOf(double X, double dew, double bub) {
 double TRefrigerant::CpGasTP(double T, double P, double VGuess) const {
     const double V1 = VTP(T, P, 1, VGuess);
     const double V2 = VTP(T + 0.05, P, 1, VGuess);
-    if (IsError(V1) || IsError(V2)) return ErrorValue;
+    if (IsErrorValue(V1) || IsErrorValue(V2)) return ErrorValue;
     return (HTV(T + 0.05, V2, 1) - HTV(T, V1, 1)) / 0.05;
 }
 
@@ -49,7 +45,7 @@ double TRefrigerant::IsentExpTV(double T, double V) const {
 double TRefrigerant::CpBubT(double T, double VGuess) const {
     const double h1 = HBubT(T, VGuess);
     const double h0 = HBubT(T - 0.05, VGuess);
-    if (IsError(h1) || IsError(h0)) return ErrorValue;
+    if (IsErrorValue(h1) || IsErrorValue(h0)) return ErrorValue;
     return (h1 - h0) / 0.05;
 }
 
@@ -70,9 +66,9 @@ double TRefrigerant::CondDewT(double T) const {
 void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess) const {
     T = TDewP(P, TGuess);
     try {
-        const double hBub = IsError(T) ? ErrorValue : HBubT(T, -1.0);
-        const double r = IsError(hBub) ? ErrorValue : RT(T);
-        X = IsError(r) ? ErrorValue : Div(H - hBub, r);
+        const double hBub = IsErrorValue(T) ? ErrorValue : HBubT(T, -1.0);
+        const double r = IsErrorValue(hBub) ? ErrorValue : RT(T);
+        X = IsErrorValue(r) ? ErrorValue : Div(H - hBub, r);
     } catch (...) {
         X = ErrorValue;
     }
@@ -81,9 +77,9 @@ void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess)
 void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess) const {
     T = TDewP(P, TGuess);
     try {
-        const double sBub = IsError(T) ? ErrorValue : SBubT(T, -1.0);
-        const double r = IsError(sBub) ? ErrorValue : RT(T);
-        X = IsError(r) ? ErrorValue : Div((S - sBub) * T, r);
+        const double sBub = IsErrorValue(T) ? ErrorValue : SBubT(T, -1.0);
+        const double r = IsErrorValue(sBub) ? ErrorValue : RT(T);
+        X = IsErrorValue(r) ? ErrorValue : Div((S - sBub) * T, r);
     } catch (...) {
         X = ErrorValue;
     }
@@ -93,8 +89,8 @@ void TRefrigerant::PXTH(double T, double H, double& P, double& X) const {
     P = PDewT(T);
     try {
         const double hBub = HBubT(T, -1.0);
-        const double r = IsError(hBub) ? ErrorValue : RT(T);
-        X = IsError(r) ? ErrorValue : Div(H - hBub, r);
+        const double r = IsErrorValue(hBub) ? ErrorValue : RT(T);
+        X = IsErrorValue(r) ? ErrorValue : Div(H - hBub, r);
     } catch (...) {
         X = ErrorValue;
     }

@@ -10,9 +10,13 @@ public:
     double PDewT(double T) const override; // PS-2
     double DPDewDT(double T) const override;
     double PTV(double T, double V, Byte xLiqGas) const override; // P-3
+    /// Its P V term takes the family's own P-3, not PTV through the table: a fluid of the family
+    /// that replaces PTV replaces HTV and StatesTV too.
     double HTV(double T, double V, Byte xLiqGas) const override;
     double STV(double T, double V, Byte xLiqGas) const override;
     double VBubT(double T) const override; // D-2
+    void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
+                  std::span<TStateTV> states) const override;
 
     /// Mode 1: integral of cv0 dT from TRef to T (J/kg); other modes: of cv0/T dT (J/(kg K)).
     virtual double IdealGasIntegral(Byte Mode, double T) const;
@@ -25,4 +29,10 @@ protected:
     double Tp = 0;              ///< K, reference temperature of the vapour-pressure equation
     std::array<double, 7> DL{}; ///< DL[1..6], kg/m3
     std::array<double, 9> G{};  ///< G[1..8], ideal-gas heat capacity
+
+private:
+    void FillTerms(TIsotherm& iso, unsigned parts) const; // the terms of T alone
+    template <unsigned Parts>
+    void StatesAtV(TIsotherm& iso, std::span<const double> V, std::span<TStateTV> states) const;
+    template <unsigned Parts> TStateTV StateTV(double T, double V) const;
 };

@@ -58,10 +58,6 @@ bool Matches(double Given, double Stored) {
     return std::fabs(Given - Stored) < ReuseTolerance;
 }
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 // Trailing blanks and control characters go.
 std::string TrimEnd(std::string Text) {
     while (!Text.empty() && static_cast<unsigned char>(Text.back()) <= ' ')
@@ -634,7 +630,7 @@ double TRefProp::CpGasTP(double T, double P, double VGuess) const {
 
 double TRefProp::CvGasTV(double T, double V) const {
     const double P = PTV(T, V, 1);
-    if (!IsError(P) && StateInPhase(T, P, PhaseVapour, -1.0)) return FCv;
+    if (!IsErrorValue(P) && StateInPhase(T, P, PhaseVapour, -1.0)) return FCv;
     return Flash(TFlash::TD, T, V) ? FCv : ErrorValue;
 }
 
@@ -644,10 +640,10 @@ double TRefProp::SoundVelocityTVP(double T, double /*V*/, double P) const {
 
 double TRefProp::IsentExpTV(double T, double V) const {
     const double P = PTV(T, V, 1);
-    if (IsError(P)) return ErrorValue;
+    if (IsErrorValue(P)) return ErrorValue;
     const double cp = FCp, cv = FCv; // of that flash; DPDV makes further ones
     const double dPdV = DPDV(T, V);
-    if (IsError(dPdV)) return ErrorValue;
+    if (IsErrorValue(dPdV)) return ErrorValue;
     return -Div(V, P) * Div(cp, cv) * dPdV;
 }
 
@@ -687,7 +683,7 @@ double TRefProp::DiffT(double (TRefProp::*Value)(double, double, Byte) const, do
     constexpr double step = 0.05; // K
     const double f1 = (this->*Value)(T + step, V, 1);
     const double f0 = (this->*Value)(T, V, 1);
-    if (IsError(f1) || IsError(f0)) return ErrorValue;
+    if (IsErrorValue(f1) || IsErrorValue(f0)) return ErrorValue;
     return (f1 - f0) / step;
 }
 
@@ -696,7 +692,7 @@ double TRefProp::DiffV(double (TRefProp::*Value)(double, double, Byte) const, do
     const double step = V * 0.001; // m3/kg
     const double f1 = (this->*Value)(T, V + step, 1);
     const double f0 = (this->*Value)(T, V, 1);
-    if (IsError(f1) || IsError(f0)) return ErrorValue;
+    if (IsErrorValue(f1) || IsErrorValue(f0)) return ErrorValue;
     return Div(f1 - f0, step);
 }
 

@@ -9,10 +9,6 @@ using kiv::Div;
 
 namespace {
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 constexpr double DewVTolerance = 0.1;     // Pa, of the bisected function of TDewV
 constexpr double BubVStep = 0.05;         // K, difference step of TBubV
 constexpr double BubVStepDone = 0.01;     // K
@@ -29,7 +25,7 @@ double TRefProp::TDewV(double V, double /*TGuess*/) const {
         const double Tm = (Tlo + Thi) / 2;
         const double P = PDewT(Tm);
         const double Vdew = VDewT(Tm, -1.0);
-        if (IsError(P) || IsError(Vdew)) return ErrorValue;
+        if (IsErrorValue(P) || IsErrorValue(Vdew)) return ErrorValue;
         const double f = P * (1 - Div(Vdew, V));
         if (std::fabs(f) < DewVTolerance) return Tm;
         if (f < 0)
@@ -45,7 +41,7 @@ double TRefProp::TBubV(double V, double TGuess) const {
     for (int i = 0; i < FMaxIter; ++i) {
         const double v0 = VBubT(T);
         const double v1 = VBubT(T + BubVStep);
-        if (IsError(v0) || IsError(v1)) return ErrorValue;
+        if (IsErrorValue(v0) || IsErrorValue(v1)) return ErrorValue;
         const double step = -Div(v0 - V, (v1 - v0) / BubVStep);
         T += step;
         if (std::fabs(step) <= BubVStepDone || std::fabs(v0 - V) <= BubVResidualDone * FVCK)

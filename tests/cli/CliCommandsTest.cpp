@@ -79,11 +79,15 @@ TEST(CliProp, KnownValuesOfCarbonDioxide) {
         EXPECT_NEAR(Single(RunInProcess(v.Args)), v.Expected, v.Tolerance) << v.Name;
 }
 
-TEST(CliProp, FailureValuePrintsAsTheNumberItIs) {
+// Above the critical pressure there is no dew temperature: the tool says so in one line.
+TEST(CliProp, NoValueIsAFailureOnOneLine) {
     const TCliRun run = RunInProcess({"prop", "R744", "TDewP", "8000000", "-1"});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "-1.1000000000000000e+38\n");
-    EXPECT_EQ(Number(Words(run.Out)[0]), ErrorValue);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_TRUE(run.Err.starts_with("frostline-cli: TDewP of R744 has no value at P = 8e+06"))
+        << run.Err;
+    EXPECT_NE(run.Err.find("P up to 2e+07"), std::string::npos) << run.Err;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1);
 }
 
 TEST(CliProp, EveryOutputOnOneLineReadsBackExactly) {
@@ -296,8 +300,14 @@ TEST(CliErrors, BadInputGivesOneLineAndStatusTwo) {
     }
 }
 
+// The first catalogue entry whose class the engine does not hold yet, by R-number and by number.
 TEST(CliErrors, FluidWithoutAModelIsAFailureNotBadInput) {
-    for (const char* fluid : {"R22", "2"}) {
+    int entry = 1;
+    while (entry <= NativeRefrigCount && CreateNativeRefrigerant(entry))
+        ++entry;
+    if (entry > NativeRefrigCount) GTEST_SKIP() << "every catalogue entry has a model";
+    const std::string rNumber(NativeCatalogue()[static_cast<std::size_t>(entry - 1)].RNumber);
+    for (const std::string& fluid : {rNumber, std::to_string(entry)}) {
         const TCliRun run = RunInProcess({"prop", fluid, "PDewT", "300"});
         EXPECT_EQ(run.Status, 1);
         EXPECT_EQ(run.Out, "");
@@ -311,14 +321,18 @@ TEST(CliList, NativeCatalogue) {
     ASSERT_EQ(run.Status, 0);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 49u);
-    EXPECT_EQ(lines[10], "11\tR744\tCO2\tCarbon dioxide\tPure,Natural\t48");
-    EXPECT_EQ(lines[46], "47\tCAS_554_12_1\t??\tMethylester propanoic acid\tPure,Synthetic\t1");
+    EXPECT_EQ(lines[10], "11\tR744\tCO2\tCarbon dioxide\tPure,Natural\t48\tmodel");
+    EXPECT_EQ(lines[1], "2\tR22\tCHClF2\tChlorodifluoromethane\tPure,Synthetic\t15\tmodel");
+    EXPECT_TRUE(lines[46].starts_with(
+        "47\tCAS_554_12_1\t??\tMethylester propanoic acid\tPure,Synthetic\t1\t"));
     std::set<int> positions;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::vector<std::string> f = Fields(lines[i]);
-        ASSERT_EQ(f.size(), 6u) << lines[i];
+        ASSERT_EQ(f.size(), 7u) << lines[i];
         EXPECT_EQ(f[0], std::to_string(i + 1));
         positions.insert(std::stoi(f[5]));
+        EXPECT_EQ(f[6], CreateNativeRefrigerant(static_cast<int>(i + 1)) ? "model" : "no model")
+            << lines[i];
     }
     EXPECT_EQ(positions.size(), 49u);
     EXPECT_EQ(*positions.begin(), 1);
@@ -353,8 +367,28 @@ TEST(CliOps, EveryOperationWithItsArguments) {
     }
 }
 
+// Arguments outside a fluid's range: one line naming the operation, the fluid and its range.
+TEST(CliProp, ArgumentsOutsideTheRangeOfAFluid) {
+    const std::vector<std::vector<std::string>> cases{
+        {"prop", "R22", "PDewT", "100"},                   // below TMIN
+        {"prop", "R22", "PDewT", "369.15"},                // at TCK
+        {"prop", "R22", "VBubT", "400", "-1"},             // above TCK
+        {"prop", "R22", "HTP", "1300", "1e5", "1", "-1"},  // above TMax
+        {"prop", "R22", "HTP", "300", "3.1e7", "1", "-1"}, // above PMax
+    };
+    for (const auto& args : cases) {
+        const TCliRun run = RunInProcess(args);
+        EXPECT_EQ(run.Status, 1) << args[2] << ' ' << args[3];
+        EXPECT_EQ(run.Out, "") << args[2];
+        EXPECT_TRUE(run.Err.starts_with("frostline-cli: " + args[2] + " of R22 has no value"))
+            << run.Err;
+        EXPECT_NE(run.Err.find("T 123.15 to 1273.15"), std::string::npos) << run.Err;
+        EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
+    }
+}
+
 // Every operation the tool lists, with every argument set to one special value: the tool
-// answers with numbers (ErrorValue or a value) and status 0.
+// answers with finite numbers and status 0, or with one line and status 1.
 TEST(CliProp, SpecialNumbersReachTheWrapper) {
     const std::vector<std::string> lines = Lines(RunInProcess({"ops"}).Out);
     for (const char* special :
@@ -365,6 +399,11 @@ TEST(CliProp, SpecialNumbersReachTheWrapper) {
             std::vector<std::string> args{"prop", "R744", words.front()};
             args.insert(args.end(), static_cast<std::size_t>(arrow - words.begin() - 1), special);
             const TCliRun run = RunInProcess(args);
+            if (run.Status == 1) {
+                EXPECT_EQ(run.Out, "") << line << " with " << special;
+                EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << line << " with " << special;
+                continue;
+            }
             ASSERT_EQ(run.Status, 0) << line << " with " << special << ": " << run.Err;
             if (*(arrow + 1) == "text") continue;
             for (const std::string& w : Words(run.Out))

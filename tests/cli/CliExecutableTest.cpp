@@ -35,7 +35,6 @@ TEST(CliExecutable, PropertyLookUps) {
         {{"prop", "R744", "VTP", "263.15", "2500000", "0", "-1"}, {0.0010176}, 2e-7},
         {{"prop", "R744", "VTP", "263.15", "2500000", "1", "-1"}, {0.015269}, 3e-6},
         {{"--units", "T=C,P=bar", "prop", "R744", "PDewT", "0"}, {34.857}, 0.0035},
-        {{"prop", "R744", "TDewP", "8000000", "-1"}, {-1.1e38}, 0},
     };
     for (const TCase& c : cases) {
         const TCliRun run = RunExecutable(c.Args);
@@ -67,6 +66,10 @@ TEST(CliExecutable, AbsurdNumbersNeitherCrashNorHang) {
     for (const auto& args : cases) {
         const TCliRun run = RunExecutable(args, 20);
         EXPECT_FALSE(run.TimedOut) << args[3];
+        if (run.Status == 1) { // no value: one line on standard error
+            EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << args[3];
+            continue;
+        }
         ASSERT_EQ(run.Status, 0) << args[3] << ": " << run.Err;
         for (const std::string& w : Words(run.Out))
             EXPECT_TRUE(std::isfinite(Number(w))) << run.Out;

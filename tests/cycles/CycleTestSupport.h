@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-inline constexpr double ZeroCelsius = 273.15;
+inline constexpr double ZeroCelsius = kiv::CelsiusOffset;
 
 inline const TRefrigerantWrapper& Refrig() {
     static const TRefrigerantWrapper refrig("R744", false, "", "");
@@ -32,7 +32,7 @@ template <int N>
     for (int a = 0; a < 5; ++a)
         for (int slot = 1; slot <= N; ++slot) {
             const double v = (*arrays[a])[slot];
-            if (!std::isfinite(v) || v <= ErrorValue / 2)
+            if (!std::isfinite(v) || IsErrorValue(v))
                 return ::testing::AssertionFailure() << names[a] << "[" << slot << "] = " << v;
         }
     return ::testing::AssertionSuccess();

@@ -52,14 +52,19 @@ TEST(GoldenResults, Ejector) {
     ExpectTable(RecordEjector, GoldenEjector);
 }
 
+// Computed, and handed out again by the cache.
 TEST(GoldenResults, Isotherms) {
     ASSERT_EQ(GoldenIsotherms.size(), GoldenIsothermTemperatures.size());
-    for (std::size_t i = 0; i < GoldenIsotherms.size(); ++i) {
-        SCOPED_TRACE(std::to_string(GoldenIsothermTemperatures[i]) + " degC");
-        TIsothermCurve curve;
-        ComputeIsotherm(Refrig(), GoldenIsothermTemperatures[i] + ZeroCelsius, curve);
-        EXPECT_TRUE(SameBits(RecordIsotherm(curve), GoldenIsotherms[i]));
-    }
+    TIsothermCache cache;
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < GoldenIsotherms.size(); ++i) {
+            SCOPED_TRACE(std::to_string(GoldenIsothermTemperatures[i]) + " degC");
+            const double T = GoldenIsothermTemperatures[i] + ZeroCelsius;
+            TIsothermCurve curve;
+            ComputeIsotherm(Refrig(), T, curve);
+            EXPECT_TRUE(SameBits(RecordIsotherm(curve), GoldenIsotherms[i]));
+            EXPECT_TRUE(SameBits(RecordIsotherm(cache.Curve(Refrig(), T)), GoldenIsotherms[i]));
+        }
 }
 
 } // namespace

@@ -83,4 +83,63 @@ TEST(Isotherms, OnlyWantedSlotsAreComputed) {
     EXPECT_DOUBLE_EQ(curves[5].Curve[0].P, PBottom);
 }
 
+// Bit for bit: the cache must hand out exactly what a fresh computation gives.
+::testing::AssertionResult SamePoints(const TIsothermCurve& a, const TIsothermCurve& b) {
+    if (a.Enabled != b.Enabled) return ::testing::AssertionFailure() << "Enabled differs";
+    for (int k = 0; k < IsothermPointCount; ++k)
+        if (!(a.Curve[k].H == b.Curve[k].H && a.Curve[k].P == b.Curve[k].P))
+            return ::testing::AssertionFailure() << "point " << k << " differs";
+    return ::testing::AssertionSuccess();
+}
+
+TIsothermCurve Fresh(const TRefrigerantWrapper& refrig, double T) {
+    TIsothermCurve curve;
+    ComputeIsotherm(refrig, T, curve);
+    return curve;
+}
+
+TEST(IsothermCache, EachTemperatureIsComputedOnceAndHandedOutAsTheSamePoints) {
+    TIsothermCache cache;
+    const double temps[] = {223.15, 273.15, 304.15, 373.15};
+    for (int round = 0; round < 3; ++round)
+        for (double T : temps)
+            EXPECT_TRUE(SamePoints(cache.Curve(Refrig(), T), Fresh(Refrig(), T))) << T;
+    EXPECT_EQ(cache.Computed(), 4u);
+    EXPECT_EQ(cache.Size(), 4u);
+    // The next representable temperature is another isotherm.
+    cache.Curve(Refrig(), std::nextafter(273.15, 300.0));
+    EXPECT_EQ(cache.Computed(), 5u);
+}
+
+TEST(IsothermCache, AnotherReferenceStateOrFluidIsComputedAgain) {
+    TIsothermCache cache;
+    const double T = 283.15;
+    const TIsothermCurve byDefault = cache.Curve(Refrig(), T);
+
+    TRefrigerantWrapper ashrae("R744", false, "", "");
+    ashrae.SetHSReferenceInfo({hsASHRAE, 0, 0, 0, 0});
+    const TIsothermCurve shifted = cache.Curve(ashrae, T);
+    EXPECT_EQ(cache.Computed(), 2u);
+    EXPECT_TRUE(SamePoints(shifted, Fresh(ashrae, T)));
+    EXPECT_FALSE(SamePoints(shifted, byDefault));
+
+    TRefrigerantWrapper none;
+    EXPECT_TRUE(SamePoints(cache.Curve(none, T), Fresh(none, T)));
+    EXPECT_TRUE(SamePoints(cache.Curve(Refrig(), T), byDefault));
+}
+
+TEST(IsothermCache, TheLeastRecentlyAskedMakesRoom) {
+    TIsothermCache cache(2);
+    cache.Curve(Refrig(), 260);
+    cache.Curve(Refrig(), 280);
+    cache.Curve(Refrig(), 260); // 280 is now the least recent
+    cache.Curve(Refrig(), 300);
+    EXPECT_EQ(cache.Size(), 2u);
+    EXPECT_EQ(cache.Computed(), 3u);
+    EXPECT_TRUE(SamePoints(cache.Curve(Refrig(), 260), Fresh(Refrig(), 260)));
+    EXPECT_EQ(cache.Computed(), 3u);
+    EXPECT_TRUE(SamePoints(cache.Curve(Refrig(), 280), Fresh(Refrig(), 280)));
+    EXPECT_EQ(cache.Computed(), 4u);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(Co2Model, ConstantsAndNames) {
@@ -65,6 +67,47 @@ TEST(Co2Model, IdealGasIntegralsVanishAtReferenceTemperature) {
     const double cv0 = (m.IdealGasIntegral(1, T + dT) - m.IdealGasIntegral(1, T - dT)) / (2 * dT);
     const double cv0T = (m.IdealGasIntegral(2, T + dT) - m.IdealGasIntegral(2, T - dT)) / (2 * dT);
     EXPECT_NEAR(cv0 / T, cv0T, 1e-6);
+
+    // Another lower limit moves the integrals by their value at that limit.
+    const double before1 = m.IdealGasIntegral(1, T), before2 = m.IdealGasIntegral(2, T);
+    const double at250_1 = m.IdealGasIntegral(1, 250), at250_2 = m.IdealGasIntegral(2, 250);
+    m.SetTRef(250);
+    EXPECT_EQ(m.IdealGasIntegral(1, 250), 0.0);
+    EXPECT_EQ(m.IdealGasIntegral(2, 250), 0.0);
+    EXPECT_NEAR(m.IdealGasIntegral(1, T), before1 - at250_1, 1e-6);
+    EXPECT_NEAR(m.IdealGasIntegral(2, T), before2 - at250_2, 1e-9);
+}
+
+// The solvers reach the equations through StatesTV: whatever parts are asked for together, and
+// in whichever order on one isotherm, each value is exactly the one of PTV, HTV or STV.
+TEST(Co2Model, StatesAlongAnIsothermAreThoseOfTheSingleEquations) {
+    const TRefrigR744 m;
+    const std::vector<double> volumes = {0.001, 0.0025, 0.02, 0.5}; // m3/kg, liquid to dilute
+    const std::vector<std::vector<unsigned>> orders = {
+        {spP, spH, spS, spP | spS, spH | spS, spP | spH | spS},
+        {spS, spH | spS, spP},
+        {spP | spH | spS}};
+    for (double T : {230.0, 300.0, 450.0})
+        for (const auto& order : orders) {
+            TIsotherm iso(T);
+            for (unsigned parts : order) {
+                std::vector<TStateTV> states(volumes.size());
+                m.StatesTV(iso, volumes, parts, states);
+                for (std::size_t k = 0; k < volumes.size(); ++k) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "T " << T << ", V " << volumes[k] << ", parts " << parts);
+                    if (parts & spP) {
+                        EXPECT_EQ(states[k].P, m.PTV(T, volumes[k], 1));
+                    }
+                    if (parts & spH) {
+                        EXPECT_EQ(states[k].H, m.HTV(T, volumes[k], 1));
+                    }
+                    if (parts & spS) {
+                        EXPECT_EQ(states[k].S, m.STV(T, volumes[k], 1));
+                    }
+                }
+            }
+        }
 }
 
 TEST(Co2Model, TransportCorrelations) {

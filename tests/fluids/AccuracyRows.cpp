@@ -12,6 +12,155 @@ const char* const Blends = "Blends";
 std::vector<TAccuracyRow> MakeRows() {
     std::vector<TAccuracyRow> rows;
     // --- Martin-Hou families ----------------------------------------------------------------
+    rows.push_back({.RNumber = "R11",
+                    .Folder = "R11",
+                    .Family = MartinHou,
+                    .Source = "fit; ρ′ Downing 1974",
+                    .Tol = PureFluidTargets});
+    // Measured, not refitted: the published equation misses the latent heat in the last 10 K
+    // below the critical point.
+    rows.push_back(
+        {.RNumber = "R12",
+         .Folder = "R12",
+         .Family = MartinHou,
+         .Source = "given (Downing 1974)",
+         .Tol = {.PDew = 1, .RhoLiq = 2, .RhoVap = 2, .Latent = 5.5, .Rho = 2, .DeltaH = 2}});
+    // Downing's vapour pressure runs off below 135 K (p < 30 Pa), and with it the saturated
+    // vapour and the latent heat; no five-term vapour-pressure form follows 98-302 K within 1 %
+    // (the best worst case is 4.2 %).
+    rows.push_back(
+        {.RNumber = "R13",
+         .Folder = "R13",
+         .Family = MartinHou,
+         .Source = "Downing 1974",
+         .Tol = {.PDew = 124, .RhoLiq = 2, .RhoVap = 124, .Latent = 26, .Rho = 2, .DeltaH = 2.2}});
+    rows.push_back({.RNumber = "R14",
+                    .Folder = "R14",
+                    .Family = MartinHou,
+                    .Source = "fit",
+                    .Tol = PureFluidTargets,
+                    .AnchorT = 145.1});
+    // The given equation has A2, A3, B2, B3 only: a virial form that misses the saturated
+    // vapour near the critical point (and so the latent heat); the quadratic liquid density
+    // departs steeply in the last 60 K below it; the given vapour pressure is 4.7 % low at
+    // 200 K.
+    rows.push_back(
+        {.RNumber = "R21",
+         .Folder = "R21",
+         .Family = MartinHou,
+         .Source = "given; ρ′ Downing 1974",
+         .Tol = {.PDew = 5, .RhoLiq = 26, .RhoVap = 29, .Latent = 70, .Rho = 2, .DeltaH = 4}});
+    // Measured, not refitted: below 150 K (p < 20 Pa) the published vapour-pressure equation
+    // runs off (+22 % at 128 K), and with it the saturated vapour density.
+    rows.push_back(
+        {.RNumber = "R22",
+         .Folder = "R22",
+         .Family = MartinHou,
+         .Source = "given (Downing 1974)",
+         .Tol = {.PDew = 22, .RhoLiq = 2, .RhoVap = 22, .Latent = 3.5, .Rho = 2, .DeltaH = 2}});
+    // The given vapour pressure is 0.6 % high 5 K below the critical point, where that makes
+    // 3.7 % in the saturated vapour density.
+    rows.push_back(
+        {.RNumber = "R23",
+         .Folder = "R23",
+         .Family = MartinHou,
+         .Source = "fit; p given, ρ′ Downing 1974",
+         .Tol = {.PDew = 1, .RhoLiq = 2, .RhoVap = 3.7, .Latent = 4.5, .Rho = 2, .DeltaH = 2}});
+    // As R21: the given virial form and the quadratic liquid density fail near the critical
+    // point, the given vapour pressure is 4.7 % low near 480 K.
+    rows.push_back(
+        {.RNumber = "R113",
+         .Folder = "R113",
+         .Family = MartinHou,
+         .Source = "given; ρ′ Downing 1974",
+         .Tol = {.PDew = 5, .RhoLiq = 23, .RhoVap = 22, .Latent = 34, .Rho = 9.5, .DeltaH = 2}});
+    rows.push_back({.RNumber = "R114",
+                    .Folder = "R114",
+                    .Family = MartinHou,
+                    .Source = "fit; ρ′ Downing 1974",
+                    .Tol = PureFluidTargets});
+    // The reference mixture turns zeotropic below 200 K (bubble pressure 1.43 times the dew
+    // pressure at 155 K), which a one-pressure model does not follow.
+    rows.push_back(
+        {.RNumber = "R500",
+         .Folder = "R500",
+         .Family = MartinHou,
+         .Source = "fit",
+         .Tol = {.PDew = 1, .RhoLiq = 2, .RhoVap = 2, .Latent = 8.6, .Rho = 2, .DeltaH = 2}});
+    rows.push_back({.RNumber = "R502",
+                    .Folder = "R502",
+                    .Family = MartinHou,
+                    .Source = "fit",
+                    .Tol = PureFluidTargets});
+    rows.push_back({.RNumber = "RC318",
+                    .Folder = "RC318",
+                    .Family = MartinHou,
+                    .Source = "fit; ρ′ Downing 1974",
+                    .Tol = PureFluidTargets});
+    // The given vapour pressure is 13 % high at 217 K.
+    rows.push_back(
+        {.RNumber = "R123",
+         .Folder = "R123",
+         .Family = MartinHou,
+         .Source = "fit; saturation given",
+         .Tol = {.PDew = 13, .RhoLiq = 2, .RhoVap = 13, .Latent = 6, .Rho = 2, .DeltaH = 2}});
+    // The given vapour pressure is 4.4 % low at 200 K, the given liquid volume 2.5 % small
+    // near the critical point.
+    rows.push_back(
+        {.RNumber = "R507",
+         .Folder = "R507A",
+         .Family = MartinHou,
+         .Source = "fit; saturation given",
+         .Tol = {.PDew = 4.5, .RhoLiq = 2.6, .RhoVap = 4.6, .Latent = 3.6, .Rho = 2, .DeltaH = 2}});
+    // The given saturation puts the critical point at 296 K, the reference mixture at 284 K:
+    // 11 % in the pressures at 178 K, 15 % in the liquid density near 278 K (above, the given
+    // dew pressure exceeds every vapour pressure of the fitted equation), 7 % in the given latent
+    // heat and with it h'. The glide is taken at 253 K, whose bubble pressure lies below PMax.
+    rows.push_back({.RNumber = "R508A",
+                    .Folder = "R508A",
+                    .Family = MartinHou,
+                    .Source = "fit; saturation given",
+                    .Tol = {.PDew = 11.5,
+                            .PBubble = 11.2,
+                            .RhoLiq = 14.7,
+                            .RhoVap = 11.9,
+                            .Latent = 7.5,
+                            .Rho = 2,
+                            .DeltaH = 7,
+                            .Glide = 0.5},
+                    .AnchorT = 253,
+                    .TSatHigh = 278});
+    // The given saturation puts the critical point at 287 K, the reference mixture at 284.5 K:
+    // 14 % in the saturated vapour density 6 K below it; the given bubble pressure is 6.6 %
+    // high at 173 K.
+    rows.push_back({.RNumber = "R508B",
+                    .Folder = "R508B",
+                    .Family = MartinHou,
+                    .Source = "fit; saturation given",
+                    .Tol = {.PDew = 3.3,
+                            .PBubble = 6.7,
+                            .RhoLiq = 4.5,
+                            .RhoVap = 13.8,
+                            .Latent = 12.8,
+                            .Rho = 2,
+                            .DeltaH = 2,
+                            .Glide = 0.5}});
+    // Measured, not refitted: the given equation misses the saturated states near the
+    // critical point; above 5 MPa at 375-400 K it has no gas-like root the solver finds; the
+    // enthalpy is 3.7 kJ/kg off near 400 K and 3.5 MPa.
+    rows.push_back({.RNumber = "R410A",
+                    .Folder = "R410A",
+                    .Family = MartinHou,
+                    .Source = "given (DuPont)",
+                    .Tol = {.PDew = 1.4,
+                            .PBubble = 1.3,
+                            .RhoLiq = 3.5,
+                            .RhoVap = 8.5,
+                            .Latent = 14,
+                            .Rho = 2,
+                            .DeltaH = 4,
+                            .Glide = 0.5},
+                    .PLimit = 5e6});
 
     // --- Reynolds families and fluids with formulations of their own -------------------------
     rows.push_back({.RNumber = "R744",
@@ -187,7 +336,6 @@ std::vector<TAccuracyRow> MakeRows() {
                     .Tol = {.PDew = 2.1, .PBubble = 2, .RhoLiq = 12.5, .Glide = 0.5},
                     .TSatLow = BlendLow,
                     .TSatHigh = BlendHigh});
-    (void)MartinHou;
     return rows;
 }
 

@@ -82,8 +82,13 @@ void MeasureGlide(const TRefrigerantWrapper& W, const TReferenceTable& Table,
 
 bool GridStateCompared(const TRefrigerant& M, const TReferenceTable& Table, const TAccuracyRow& Row,
                        const TReferenceState& s) {
-    if (s.Phase == TReferencePhase::Liquid && !Row.Liquid) return false;
+    // a model of the vapour compares gas-like states only: no liquid, and supercritical states
+    // no denser than the critical point
+    if (!Row.Liquid && (s.Phase == TReferencePhase::Liquid ||
+                        (s.Phase == TReferencePhase::Supercritical && s.Rho > Table.RhoCrit)))
+        return false;
     if (s.T < M.TMIN() || s.T > M.TMax() || s.P > M.PMax()) return false;
+    if (Row.PLimit > 0 && s.P > Row.PLimit) return false;
     if (!std::isfinite(s.Rho) || !std::isfinite(s.H)) return false;
     return !InCriticalRegion(s.T, s.P, M.TCK(), M.PCK()) &&
            !InCriticalRegion(s.T, s.P, Table.TCrit, Table.PCrit);

@@ -6,6 +6,7 @@
 #include "ReferenceTable.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ struct TTolerances {
 /// The targets of a pure fluid or azeotrope.
 inline constexpr TTolerances PureFluidTargets{
     .PDew = 1, .RhoLiq = 2, .RhoVap = 2, .Latent = 2, .Rho = 2, .DeltaH = 2};
+/// The targets of a blend computed as an azeotrope: those of a pure fluid, its bubble pressure
+/// as its dew pressure, and the glide.
+inline constexpr TTolerances AzeotropeTargets{.PDew = 1,
+                                              .PBubble = 1,
+                                              .RhoLiq = 2,
+                                              .RhoVap = 2,
+                                              .Latent = 2,
+                                              .Rho = 2,
+                                              .DeltaH = 2,
+                                              .Glide = 0.5};
 /// The targets of a zeotropic blend.
 inline constexpr TTolerances BlendTargets{.PDew = 2, .PBubble = 2, .RhoLiq = 5, .Glide = 0.5};
 
@@ -33,14 +44,24 @@ struct TAccuracyRow {
     std::string Family;  ///< heading of docs/fluids.md the row belongs under
     std::string Source;  ///< where the coefficients come from, as the docs table shows it
     TTolerances Tol;
-    bool Liquid = false;     ///< compressed-liquid states of the grid are compared too
+    /// Compressed-liquid and dense supercritical states of the grid are compared too; without,
+    /// gas and supercritical states up to the critical density.
+    bool Liquid = false;
     double AnchorT = 273.15; ///< K; h' is taken at the tabulated saturation T nearest to it
-    double TSatLow = 0;      ///< K, saturation states compared from here; 0: TMIN
-    double TSatHigh = 0;     ///< K, and up to here; 0: 3 K below the critical temperature
+    /// Pa; single-phase states above it are left out, for forms that do not reach PMax (0:
+    /// PMax).
+    double PLimit = 0;
+    double TSatLow = 0;  ///< K, saturation states compared from here; 0: TMIN
+    double TSatHigh = 0; ///< K, and up to here; 0: 3 K below the critical temperature
 };
 
 /// Every fluid with reference data, in the order of docs/fluids.md.
 const std::vector<TAccuracyRow>& AccuracyRows();
+
+/// Test output names a row by its fluid.
+inline void PrintTo(const TAccuracyRow& Row, std::ostream* Out) {
+    *Out << Row.RNumber;
+}
 
 enum class TAccuracyQuantity { PDew, PBubble, RhoLiq, RhoVap, Latent, Rho, DeltaH, Glide };
 inline constexpr int AccuracyQuantityCount = 8;

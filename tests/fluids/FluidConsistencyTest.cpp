@@ -113,6 +113,17 @@ TEST_P(FluidConsistency, LatentHeatMeetsClapeyronWhereTheSlopeIsGiven) {
     }
 }
 
+// The class's texts agree with the catalogue row of its entry.
+TEST_P(FluidConsistency, TextsAsTheCatalogueListsThem) {
+    const TCatalogueRow& row = NativeCatalogue()[static_cast<std::size_t>(GetParam() - 1)];
+    const TRefrigerant& m = *W.Refrigerant;
+    EXPECT_EQ(m.InternalNumber(), GetParam());
+    EXPECT_EQ(m.RNumber(), row.RNumber);
+    EXPECT_EQ(m.Formula(), row.Formula);
+    EXPECT_EQ(m.ChemicalName(), row.ChemicalName);
+    EXPECT_EQ(m.Category(), row.Category);
+}
+
 std::string FluidName(const testing::TestParamInfo<int>& Info) {
     TRefrigerantWrapper w;
     w.SetInternalNumber(Info.param);

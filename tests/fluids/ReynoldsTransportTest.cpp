@@ -61,7 +61,8 @@ TEST_P(IsothermRule, JoinsTheDiluteGasAndTheSaturatedVapour) {
     EXPECT_NEAR(y(w, c.T, Pm) / ends, 1, 1e-9);
     const double Tc = w.TCK();
     EXPECT_NEAR(y(w, Tc - 1e-6, 1e5) / y(w, Tc + 1e-6, 5e6), 1, 1e-5);
-    EXPECT_EQ(y(w, Tc + 1, 1e4), y(w, Tc + 1, 1e7));
+    // the highest pressure the range check lets through
+    EXPECT_EQ(y(w, Tc + 1, 1e4), y(w, Tc + 1, w.PMax()));
 }
 
 // Where the saturation pressure is 100000 Pa the two ends of the rule coincide: the result is the

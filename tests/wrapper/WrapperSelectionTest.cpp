@@ -1,6 +1,7 @@
 // Selecting a fluid through the wrapper: the forms of selection, their error flags, events,
 // Assign, and the switch to the external library with its folder and file test.
 #include "CRefrigWrapper.h"
+#include "WrapperTestFluids.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,7 @@ TEST(WrapperSelection, EveryFormSelectsCarbonDioxide) {
 }
 
 TEST(WrapperSelection, EntryWithoutAClassSelectsNoModel) {
+    const TScopedNativeClass noClass(2, nullptr); // R22's entry
     TRefrigerantWrapper w;
     w.SetRNumber("R744");
     w.SetRNumber("R22");

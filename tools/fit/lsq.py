@@ -76,3 +76,21 @@ def cpp_number(v, digits=10):
 def cpp_list(values, digits=10):
     """Brace initialiser of a coefficient list, e.g. {1.5, -2e-05, 0}."""
     return '{' + ', '.join(cpp_number(v, digits) for v in values) + '}'
+
+
+def minimax(block, fixed=None, rounds=80):
+    """Lawson's iteration: least squares with weights u that grow with each row's residual
+    (u <- u |r|), until the largest weighted residual is as small as the form allows. Returns
+    the coefficients and the weighted residuals."""
+    base = block.w.copy()
+    u = np.full_like(base, 1.0 / base.size)
+    best = None
+    for _ in range(rounds):
+        x, _ = solve([Block(block.A, block.y, base * np.sqrt(u), block.name)], fixed)
+        r = (block.A @ x - block.y) * base
+        worst = np.max(np.abs(r))
+        if best is None or worst < best[0]:
+            best = (worst, x, r)
+        u = u * np.abs(r)
+        u = np.maximum(u / np.sum(u), 1e-15)
+    return best[1], best[2]

@@ -1,0 +1,76 @@
+#include "CRefrigR113.h"
+
+#include "DiagramDefaults.h"
+#include "FluidRegistration.h"
+#include "TransportFits.h"
+
+namespace {
+const TNativeFluidRegistration Registration{32, CreateFluid<TRefrigR113>};
+} // namespace
+
+TRefrigR113::TRefrigR113() {
+    FInternalNumber = 32;
+    FHRef = -333.228918749; // Btu/lbm
+    FSRef = -0.4373577957;  // Btu/(lbm degR)
+    FTCK = 487.25;
+    FTMIN = 238.15;
+    FTMax = 1273.15;
+    FPCK = 3437000;
+    FPMax = 20000000;
+    FVCK = 0.001736;
+    FRMOL = 187.39;
+    FRNumber = "R113";
+    FFormula = "CCl2FCClF2";
+    FChemicalName = "Trichlorotrifluoroethane";
+    FRefTer = DowningEquations;
+    FRefFys = AshraeTransport;
+    FGWP = 6000;
+    FCategory = {Pure, Synthetic};
+
+    AP = {0, 0, -4.035, -0.0214, 0, 0, 0};
+    BP = {0, 0, 0.002618, 5e-05, 0, 0, 0};
+    CP = {0, 0, 0, 0, 0, 0, 0};
+    R = 0.05728;
+    b = 0;
+    K = 0;
+    CPg = {0, 0.07963, 0.0001159, 0, 0, 0};
+    RF = 459.69;
+    TCKR = 877.0;
+    // Liquid density, lbm/ft3 over degR: Downing (1974), DL3 negative (tools/fit/downing1974.py
+    // says why).
+    DL = {0, 122.872, -0.0128, -6.36e-05, 0, 0, 0, 0};
+    SP = {0, 33.0655, -4330.98, -9.2635, 0.0020539, 0, 0};
+
+    InitDiagramDefaults(*this);
+}
+
+// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
+double TRefrigR113::VBubT(double T) const {
+    return kiv::Div(1.0, 16.01891 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+}
+
+// Transport: R123's reference data carried over by corresponding states, fitted in these forms
+// by tools/fit/fit_transport.py R113 (no measured data in the reference tables).
+double TRefrigR113::MuBubT(double T) const {
+    if (T > 390)
+        return LiquidViscosityExpPolynomial(T,
+                                            {62.674701, -0.44224599, 0.0010311595, -8.1879493e-07});
+    return LiquidViscosityExp(T, 2103.4504, -5.8978838, -156291.18);
+}
+
+double TRefrigR113::MuGasTP(double T, double P) const {
+    const double mu0 = DiluteGasViscosity(T, 54.113681, 1.0442643, 37757.9);
+    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+        return 0.001 * Polynomial(t, {-0.058609366, 0.00059184502, -1.7315232e-06, 1.7654027e-09});
+    });
+}
+
+double TRefrigR113::CondBubT(double T) const {
+    return 0.075018262 - 0.00019679776 * (T - 273.15);
+}
+
+// no pressure dependence
+double TRefrigR113::CondGasTP(double T, double /*P*/) const {
+    return kiv::Finite(kiv::Sqrt(T) / (838281.69 / T + 106.24401 - 1.9704309e+08 / (T * T) +
+                                       4.7261969e+10 / (T * T * T)));
+}

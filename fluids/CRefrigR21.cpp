@@ -1,0 +1,73 @@
+#include "CRefrigR21.h"
+
+#include "DiagramDefaults.h"
+#include "FluidRegistration.h"
+#include "TransportFits.h"
+
+namespace {
+const TNativeFluidRegistration Registration{31, CreateFluid<TRefrigR21>};
+} // namespace
+
+TRefrigR21::TRefrigR21() {
+    FInternalNumber = 31;
+    FHRef = -284.7742332469; // Btu/lbm
+    FSRef = -0.1481183923;   // Btu/(lbm degR)
+    FTCK = 451.65;
+    FTMIN = 138.15;
+    FTMax = 1273.15;
+    FPCK = 5168000;
+    FPMax = 2500000;
+    FVCK = 0.001917;
+    FRMOL = 102.93;
+    FRNumber = "R21";
+    FFormula = "CHCl2F";
+    FChemicalName = "Dichlorofluoromethane";
+    FRefTer = DowningEquations;
+    FRefFys = AshraeTransport;
+    FGWP = 210;
+    FCategory = {Pure, Synthetic};
+
+    AP = {0, 0, -7.316, -0.20382376, 0, 0, 0};
+    BP = {0, 0, 0.0046421, 0.0003593, 0, 0, 0};
+    CP = {0, 0, 0, 0, 0, 0, 0};
+    R = 0.10427;
+    b = 0;
+    K = 0;
+    CPg = {0, 0.0427, 0.00014, 0, 0, 0};
+    RF = 459.69;
+    TCKR = 812.9;
+    // Liquid density, lbm/ft3 over degR: Downing (1974), see tools/fit/downing1974.py.
+    DL = {0, 116.37962, -0.03106808, -5.01e-05, 0, 0, 0, 0};
+    SP = {0, 42.7908, -4261.34, -13.0295, 0.0039851, 0, 0};
+
+    InitDiagramDefaults(*this);
+}
+
+// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
+double TRefrigR21::VBubT(double T) const {
+    return kiv::Div(1.0, 16.01891 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+}
+
+// Transport: R22's reference data carried over by corresponding states, fitted in these forms
+// by tools/fit/fit_transport.py R21 (no measured data in the reference tables).
+double TRefrigR21::MuBubT(double T) const {
+    if (T > 390)
+        return LiquidViscosityExpPolynomial(T, {576.0848, -4.131301, 0.0098532828, -7.8501572e-06});
+    return LiquidViscosityExp(T, 776.5083, -4.2396464, 22334.166);
+}
+
+double TRefrigR21::MuGasTP(double T, double P) const {
+    const double mu0 = DiluteGasViscosity(T, 256.04539, 0.60288929, -3095.5436);
+    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+        return 0.001 * Polynomial(t, {-0.004995766, 0.00010926364, -3.0324752e-07, 4.2709344e-10});
+    });
+}
+
+double TRefrigR21::CondBubT(double T) const {
+    return 0.10886212 - 0.00035219259 * (T - 273.15);
+}
+
+double TRefrigR21::CondGasTP(double T, double P) const {
+    return VapourTransport(*this, TIsothermRule::Linear, T, P, 4.65e-5 * T - 0.005125,
+                           [](double t) { return 4.673e-5 * t - 0.005184; });
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The R22/R115 azeotrope R502 on the English-unit Martin–Hou equation.
+#include "CMartinHouUK.h"
+
+class TRefrigR502 : public TMartinHouUK {
+public:
+    TRefrigR502();
+
+    double MuBubT(double T) const override;              ///< Pa s
+    double MuGasTP(double T, double P) const override;   ///< Pa s
+    double CondBubT(double T) const override;            ///< W/(m K)
+    double CondGasTP(double T, double P) const override; ///< W/(m K)
+};
