@@ -7,6 +7,7 @@
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -98,9 +99,9 @@ double TRefrigR134a::MuBubT(double T) const {
 
 double TRefrigR134a::MuGasTP(double T, double P) const {
     const double mu0 = (7.20275e-4 + 3.7581e-5 * T) / 1000;
-    if (T >= FTCK) return Finite(mu0);
-    const double mus = transport::Cubic(T, -0.32671694, 0.003456914, -1.1836e-5, 1.3599e-8) / 1000;
-    return Finite(transport::Isotherm(TIsothermRule::Logarithmic, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+        return Polynomial(t, {-0.32671694, 0.003456914, -1.1836e-5, 1.3599e-8}) / 1000;
+    });
 }
 
 double TRefrigR134a::CondBubT(double T) const {
@@ -110,7 +111,7 @@ double TRefrigR134a::CondBubT(double T) const {
 
 double TRefrigR134a::CondGasTP(double T, double P) const {
     const double lambda0 = 8.3646e-5 * T - 0.011484;
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = transport::Cubic(T, -0.52938315, 0.005516987, -1.8908e-5, 2.1859e-8);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        return Polynomial(t, {-0.52938315, 0.005516987, -1.8908e-5, 2.1859e-8});
+    });
 }

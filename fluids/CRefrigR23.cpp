@@ -2,7 +2,7 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 using kiv::Div;
 using kiv::Finite;
@@ -70,7 +70,7 @@ double TRefrigR23::DPDewDT(double T) const {
 // Transport: none in the data source. The liquid viscosity in the exp form, fitted to the
 // reference tables by tools/fit/fit_transport.py R23.
 double TRefrigR23::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 2426.7005, -8.8283831, -183887.67);
+    return transport::ExpViscosity(T, 2426.7005, -8.8283831, -183887.67);
 }
 
 double TRefrigR23::MuGasTP(double /*T*/, double /*P*/) const {

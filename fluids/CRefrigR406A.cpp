@@ -2,11 +2,12 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{28, CreateFluid<TRefrigR406A>};
@@ -102,7 +103,7 @@ double TRefrigR406A::VBubT(double T) const {
 
 // R22's reference data carried over by corresponding states: tools/fit/fit_transport.py R406A.
 double TRefrigR406A::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 2048.1021, -7.2126498, -145524.22);
+    return transport::ExpViscosity(T, 2048.1021, -7.2126498, -145524.22);
 }
 
 double TRefrigR406A::MuGasTP(double /*T*/, double /*P*/) const {

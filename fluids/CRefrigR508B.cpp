@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 using kiv::Div;
 using kiv::Finite;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{46, CreateFluid<TRefrigR508B>};
@@ -95,7 +96,7 @@ double TRefrigR508B::VTS(double T, double S, Byte /*xLiqGas*/, double /*VGuess*/
 
 // R23's reference data carried over by corresponding states: tools/fit/fit_transport.py R508B.
 double TRefrigR508B::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 2250.513, -8.6343663, -160581.8);
+    return transport::ExpViscosity(T, 2250.513, -8.6343663, -160581.8);
 }
 
 double TRefrigR508B::MuGasTP(double /*T*/, double /*P*/) const {
