@@ -10,28 +10,26 @@ constexpr double NearCriticalTau = 1e-6;
 
 } // namespace
 
-TMartinHouTerms TMartinHouDuPont::Terms(double T, double V) const {
-    return MartinHouTerms({AP.data(), BP.data(), CP.data(), 5, R, BV, K, 0, 0, FTCK}, T, V);
+TMartinHouForm TMartinHouDuPont::Form() const {
+    return {AP.data(), BP.data(), CP.data(), 5, R, BV, K, 0, 0, FTCK};
 }
 
 double TMartinHouDuPont::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    return Finite(1000 * Terms(T, V).P);
+    return Finite(1000 * MartinHouPressure(Form(), T, V));
 }
 
 double TMartinHouDuPont::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    const TMartinHouTerms m = Terms(T, V);
+    const TMartinHouTerms m = MartinHouTerms(Form(), T, V);
     const double ideal =
         (CPg[1] - R) * T + CPg[2] * T * T / 2 + CPg[3] * T * T * T / 3 + CPg[4] * T * T * T * T / 4;
-    const double residual = m.P * V + m.IA + m.IC * m.E * (1 + K * T / FTCK);
-    return Finite(FH0 + 1000 * (FHRef + ideal + residual));
+    return Finite(FH0 + 1000 * (FHRef + ideal + m.P * V + m.Enthalpy()));
 }
 
 double TMartinHouDuPont::STV(double T, double V, Byte /*xLiqGas*/) const {
-    const TMartinHouTerms m = Terms(T, V);
+    const TMartinHouTerms m = MartinHouIntegrals(Form(), T, V);
     const double ideal =
         (CPg[1] - R) * kiv::Ln(T) + CPg[2] * T + CPg[3] * T * T / 2 + CPg[4] * T * T * T / 3;
-    const double residual = R * kiv::Ln(V - BV) - m.IB + m.IC * m.E * K / FTCK;
-    return Finite(FS0 + 1000 * (FSRef + ideal + residual));
+    return Finite(FS0 + 1000 * (FSRef + ideal + R * kiv::Ln(V - BV) + m.Entropy()));
 }
 
 double TMartinHouDuPont::SaturationPressure(const std::array<double, 7>& C, double X,

@@ -40,7 +40,7 @@ protected:
     double XHL = 0;
 
 private:
-    TMartinHouTerms Terms(double T, double V) const;
+    TMartinHouForm Form() const;
     /// PCK exp(sum_k C[k] tau^(k-1) / Tr) with tau = 1 - Tr - X
     double SaturationPressure(const std::array<double, 7>& C, double X, double T) const;
 };

@@ -1,7 +1,5 @@
 #include "CMartinHouUK.h"
 
-#include "MartinHouTerms.h"
-
 #include <cmath>
 
 using kiv::Finite;
@@ -21,40 +19,27 @@ constexpr double NearCriticalTau = 1e-6;
 
 } // namespace
 
-struct TMartinHouUK::TEnglishState {
-    double t = 0; // degR
-    double v = 0; // ft3/lbm
-    TMartinHouTerms Terms;
-};
-
-TMartinHouUK::TEnglishState TMartinHouUK::Evaluate(double T, double V) const {
-    TEnglishState s;
-    s.t = Rankine(T);
-    s.v = V / M3PerFt3;
-    s.Terms =
-        MartinHouTerms({AP.data(), BP.data(), CP.data(), 6, R, b, K, Alpha, CDot, TCKR}, s.t, s.v);
-    return s;
+TMartinHouForm TMartinHouUK::Form() const {
+    return {AP.data(), BP.data(), CP.data(), 6, R, b, K, Alpha, CDot, TCKR};
 }
 
 double TMartinHouUK::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    return Finite(PaPerPsia * Evaluate(T, V).Terms.P);
+    return Finite(PaPerPsia * MartinHouPressure(Form(), Rankine(T), V / M3PerFt3));
 }
 
 double TMartinHouUK::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    const TEnglishState s = Evaluate(T, V);
-    const double t = s.t;
-    const TMartinHouTerms& m = s.Terms;
-    const double residual = BtuPerPsiaFt3 * (m.IA + m.IC * m.E * (1 + K * t / TCKR) + m.P * s.v);
+    const double t = Rankine(T), v = V / M3PerFt3;
+    const TMartinHouTerms m = MartinHouTerms(Form(), t, v);
+    const double residual = BtuPerPsiaFt3 * (m.Enthalpy() + m.P * v);
     const double ideal = CPg[1] * t + CPg[2] * t * t / 2 + CPg[3] * t * t * t / 3 +
                          CPg[4] * t * t * t * t / 4 - kiv::Div(CPg[5], t);
     return Finite(FH0 + (FHRef + residual + ideal) * JPerBtuLbm + 1000000);
 }
 
 double TMartinHouUK::STV(double T, double V, Byte /*xLiqGas*/) const {
-    const TEnglishState s = Evaluate(T, V);
-    const double t = s.t;
-    const TMartinHouTerms& m = s.Terms;
-    const double residual = BtuPerPsiaFt3 * (R * kiv::Ln(s.v - b) - m.IB + m.IC * m.E * K / TCKR);
+    const double t = Rankine(T), v = V / M3PerFt3;
+    const TMartinHouTerms m = MartinHouIntegrals(Form(), t, v);
+    const double residual = BtuPerPsiaFt3 * (R * kiv::Ln(v - b) + m.Entropy());
     const double ideal = CPg[1] * kiv::Ln(t) + CPg[2] * t + CPg[3] * t * t / 2 +
                          CPg[4] * t * t * t / 3 - kiv::Div(CPg[5], 2 * t * t);
     return Finite(FS0 + (FSRef + residual + ideal) * JPerBtuLbmR + 1000);

@@ -3,6 +3,7 @@
 // ft3/lbm, Btu/lbm), an ideal-gas isochoric heat capacity, a log10 vapour-pressure equation and
 // a saturated-liquid density equation. Arguments and results of the operations are SI.
 #include "CRefrigerant.h"
+#include "MartinHouTerms.h"
 
 #include <array>
 
@@ -44,6 +45,5 @@ protected:
     std::array<double, 7> SP{}; ///< SP[1..6], log10 of psia
 
 private:
-    struct TEnglishState; // t in degR, v in ft3/lbm and the equation's terms there
-    TEnglishState Evaluate(double T, double V) const;
+    TMartinHouForm Form() const; ///< in degR, psia and ft3/lbm
 };

@@ -1,7 +1,7 @@
 #include "CRefrigR134a.h"
 
 #include "FluidRegistration.h"
-#include "MartinHouSeries.h"
+#include "MartinHouTerms.h"
 #include "TransportForms.h"
 
 using kiv::Div;
@@ -14,14 +14,12 @@ namespace {
 
 const TNativeFluidRegistration Registration{4, CreateFluid<TRefrigR134a>};
 
-// Equation in kPa, kJ, K and m3/kg.
-const TMartinHouSeries Series{0.0814881629,
-                              0.0003455467,
-                              5.475,
-                              374.25,
-                              {0, 0, -0.1195051, 0.0001447797, -1.049005e-07, -6.953904e-12},
-                              {0, 0, 0.000113759, -8.942552e-08, 0, 1.269806e-13},
-                              {0, 0, -3.531592, 0.006469248, 0, -2.051369e-09}};
+// Equation in kPa, kJ, K and m3/kg: A, B, C from index 2.
+constexpr double A[] = {0, 0, -0.1195051, 0.0001447797, -1.049005e-07, -6.953904e-12};
+constexpr double B[] = {0, 0, 0.000113759, -8.942552e-08, 0, 1.269806e-13};
+constexpr double C[] = {0, 0, -3.531592, 0.006469248, 0, -2.051369e-09};
+constexpr double R = 0.0814881629; ///< kJ/(kg K)
+constexpr TMartinHouForm Equation{A, B, C, 5, R, 0.0003455467, 5.475, 0, 0, 374.25};
 
 // Ideal-gas cp0 = c1 + c2 T + c3 T^2 + c4 T^3 + cm1/T, kJ/(kg K)
 constexpr double c1 = -0.005257455, c2 = 0.00329657, c3 = -2.017321e-06, c4 = 0, cm1 = 15.8217;
@@ -52,24 +50,21 @@ TRefrigR134a::TRefrigR134a() {
 }
 
 double TRefrigR134a::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    return Finite(1000 * Series.Pressure(T, V));
+    return Finite(1000 * MartinHouPressure(Equation, T, V));
 }
 
 double TRefrigR134a::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    const double PkPa = PTV(T, V, 1) / 1000;
-    const auto I = Series.Integrals(T, V);
-    const double h = FHRef + I.A + I.C * I.E * (1 + Series.K * T / FTCK) + cm1 * Ln(T) + c1 * T +
-                     c2 * T * T / 2 + c3 * T * T * T / 3 + c4 * T * T * T * T / 4 - Series.R * T +
-                     PkPa * V;
+    const TMartinHouTerms m = MartinHouTerms(Equation, T, V);
+    const double h = FHRef + m.Enthalpy() + cm1 * Ln(T) + c1 * T + c2 * T * T / 2 +
+                     c3 * T * T * T / 3 + c4 * T * T * T * T / 4 - R * T + m.P * V;
     return Finite(FH0 + 1000 * h);
 }
 
 double TRefrigR134a::STV(double T, double V, Byte /*xLiqGas*/) const {
-    const auto I = Series.Integrals(T, V);
-    const double u = V - Series.b;
+    const TMartinHouTerms m = MartinHouIntegrals(Equation, T, V);
+    const double u = V - Equation.b;
     const double s = FSRef + c1 * Ln(T) - Div(cm1, T) + c2 * T + c3 * T * T / 2 +
-                     c4 * T * T * T / 3 + Series.R * Ln(Div(u * 101325, 81.4881629 * T)) - I.B +
-                     I.C * I.E * Series.K / FTCK;
+                     c4 * T * T * T / 3 + R * Ln(Div(u * 101325, 81.4881629 * T)) + m.Entropy();
     return Finite(FS0 + 1000 * s);
 }
 

@@ -1,7 +1,7 @@
 #include "CRefrigR410B.h"
 
 #include "FluidRegistration.h"
-#include "MartinHouSeries.h"
+#include "MartinHouTerms.h"
 #include "R32R125Viscosity.h"
 
 #include <array>
@@ -14,14 +14,11 @@ namespace {
 
 const TNativeFluidRegistration Registration{22, CreateFluid<TRefrigR410B>};
 
-// Equation in kPa, kJ, K and m3/kg.
-const TMartinHouSeries Series{0.110022,
-                              0.0004482622,
-                              4.4,
-                              344.18,
-                              {0, 0, -0.1349489, 0.000273075, -4.026524e-07, -1.056043e-10},
-                              {0, 0, 9.647504e-05, -1.407458e-07, 0, 2.654888e-12},
-                              {0, 0, -2.268511, 0.004745174, 0, -4.534062e-08}};
+// Equation in kPa, kJ, K and m3/kg: A, B, C from index 2.
+constexpr double A[] = {0, 0, -0.1349489, 0.000273075, -4.026524e-07, -1.056043e-10};
+constexpr double B[] = {0, 0, 9.647504e-05, -1.407458e-07, 0, 2.654888e-12};
+constexpr double C[] = {0, 0, -2.268511, 0.004745174, 0, -4.534062e-08};
+constexpr TMartinHouForm Equation{A, B, C, 5, 0.110022, 0.0004482622, 4.4, 0, 0, 344.18};
 
 // The caloric equations take the gas constant one digit apart from the pressure equation's.
 constexpr double RCaloric = 0.110023; ///< kJ/(kg K)
@@ -66,23 +63,20 @@ TRefrigR410B::TRefrigR410B() {
 }
 
 double TRefrigR410B::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    return Finite(1000 * Series.Pressure(T, V));
+    return Finite(1000 * MartinHouPressure(Equation, T, V));
 }
 
 double TRefrigR410B::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    const double PkPa = PTV(T, V, 1) / 1000;
-    const auto I = Series.Integrals(T, V);
+    const TMartinHouTerms m = MartinHouTerms(Equation, T, V);
     const double h = FHRef + (c1 - RCaloric) * T + c2 * T * T / 2 + c3 * T * T * T / 3 +
-                     c4 * T * T * T * T / 4 + PkPa * V + I.A +
-                     I.C * I.E * (1 + Series.K * T / FTCK);
+                     c4 * T * T * T * T / 4 + m.P * V + m.Enthalpy();
     return Finite(FH0 + 1000 * h);
 }
 
 double TRefrigR410B::STV(double T, double V, Byte /*xLiqGas*/) const {
-    const auto I = Series.Integrals(T, V);
+    const TMartinHouTerms m = MartinHouIntegrals(Equation, T, V);
     const double s = FSRef + (c1 - RCaloric) * Ln(T) + c2 * T + c3 * T * T / 2 +
-                     c4 * T * T * T / 3 + RCaloric * Ln(V - Series.b) - I.B +
-                     I.C * I.E * Series.K / FTCK;
+                     c4 * T * T * T / 3 + RCaloric * Ln(V - Equation.b) + m.Entropy();
     return Finite(FS0 + 1000 * s);
 }
 
