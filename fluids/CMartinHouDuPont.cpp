@@ -68,12 +68,7 @@ double TMartinHouDuPont::HBubT(double T, double /*VGuess*/) const {
 }
 
 double TMartinHouDuPont::RT(double T) const {
-    const double Pd = PDewT(T);
-    const double hDew = HTP(T, Pd, 1, -1);
-    const double TBub = TBubP(Pd, -1);
-    if (hDew == ErrorValue || TBub == ErrorValue) return ErrorValue;
-    const double hBub = HBubT(TBub, -1);
-    return hBub == ErrorValue ? ErrorValue : hDew - hBub;
+    return EnthalpyStepAtDewPressure(T);
 }
 
 // V' = VCK / (DL1 + DL2 tau^(1/3) + DL3 tau^(2/3) + DL4 tau + DL5 tau^(4/3))

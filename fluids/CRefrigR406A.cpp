@@ -89,10 +89,7 @@ double TRefrigR406A::SBubT(double T, double /*VGuess*/) const {
 
 // The dew vapour at T above the bubble liquid of the same pressure.
 double TRefrigR406A::RT(double T) const {
-    const double Pd = PDewT(T);
-    const double hDew = HTP(T, Pd, 1, -1);
-    if (hDew == ErrorValue) return ErrorValue;
-    return hDew - HBubT(TBubP(Pd, -1), -1);
+    return EnthalpyStepAtDewPressure(T);
 }
 
 double TRefrigR406A::VBubT(double T) const {
