@@ -1,8 +1,11 @@
 #include "CMartinHouUK.h"
 
+#include "TransportForms.h"
+
 #include <cmath>
 
 using kiv::Finite;
+using transport::Polynomial;
 
 namespace {
 
@@ -13,7 +16,6 @@ constexpr double BtuPerPsiaFt3 = 0.185053; // Btu per psia ft3
 constexpr double JPerBtuLbm = 2326;        // (J/kg) per (Btu/lbm)
 constexpr double JPerBtuLbmR = 4186.8;     // (J/(kg K)) per (Btu/(lbm degR))
 constexpr double KgM3PerLbFt3 = 16.01891;
-constexpr double Ln10 = 2.302585093;
 // Closer than this to the critical point the liquid density is the critical one.
 constexpr double NearCriticalTau = 1e-6;
 
@@ -50,14 +52,14 @@ double TMartinHouUK::PDewT(double T) const {
     const double t = Rankine(T);
     double x = SP[1] + kiv::Div(SP[2], t) + SP[3] * Log10(t) + SP[4] * t;
     if (SP[6] > 0) x += SP[5] * ((SP[6] - t) / t) * Log10(SP[6] - t);
-    return Finite(PaPerPsia * kiv::Exp(Ln10 * x));
+    return PressureOfLog10Psia(x);
 }
 
 double TMartinHouUK::DPDewDT(double T) const {
     const double t = Rankine(T);
     double dx = SP[3] / (t * Ln10) - kiv::Div(SP[2], t * t) + SP[4]; // per degR
     if (SP[6] > 0) dx -= SP[5] * (1 / (t * Ln10) + SP[6] * Log10(SP[6] - t) / (t * t));
-    return Finite(Ln10 * PDewT(T) * dx * 1.8);
+    return SlopeOfLog10Psia(PDewT(T), dx);
 }
 
 // rho = DL1 + DL2 tau^(1/3) + DL3 tau^(2/3) + DL4 tau + DL5 tau^(4/3) + DL6 tau^(1/2) + DL7 tau^2
@@ -68,4 +70,17 @@ double TMartinHouUK::VBubT(double T) const {
     const double rho = DL[1] + DL[2] * x + DL[3] * x * x + DL[4] * tau + DL[5] * x * tau +
                        DL[6] * kiv::Sqrt(tau) + DL[7] * tau * tau;
     return kiv::Div(1.0, KgM3PerLbFt3 * rho);
+}
+
+// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
+double TMartinHouUK::QuadraticLiquidVolume(double T) const {
+    return kiv::Div(1.0, KgM3PerLbFt3 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+}
+
+double TMartinHouUK::PressureOfLog10Psia(double x) {
+    return Finite(PaPerPsia * kiv::Exp(Ln10 * x));
+}
+
+double TMartinHouUK::SlopeOfLog10Psia(double P, double dxdt) {
+    return Finite(Ln10 * P * dxdt * 1.8);
 }

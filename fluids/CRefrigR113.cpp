@@ -48,9 +48,8 @@ TRefrigR113::TRefrigR113() {
     InitDiagramDefaults(*this);
 }
 
-// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
 double TRefrigR113::VBubT(double T) const {
-    return kiv::Div(1.0, 16.01891 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+    return QuadraticLiquidVolume(T);
 }
 
 // Transport: R123's reference data carried over by corresponding states, fitted in these forms

@@ -47,9 +47,8 @@ TRefrigR21::TRefrigR21() {
     InitDiagramDefaults(*this);
 }
 
-// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
 double TRefrigR21::VBubT(double T) const {
-    return kiv::Div(1.0, 16.01891 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+    return QuadraticLiquidVolume(T);
 }
 
 // Transport: R22's reference data carried over by corresponding states, fitted in these forms
