@@ -1,5 +1,9 @@
 #include "CMartinHouDuPont.h"
 
+#include "TransportForms.h"
+
+#include <span>
+
 using kiv::Div;
 using kiv::Finite;
 
@@ -10,10 +14,7 @@ constexpr double NearCriticalTau = 1e-6;
 
 // C[1] + C[2] t + ... + C[6] t^5
 double Quintic(const std::array<double, 7>& C, double t) {
-    double sum = 0;
-    for (int k = 6; k >= 1; --k)
-        sum = sum * t + C[k];
-    return sum;
+    return transport::Polynomial(t, std::span(C).subspan<1>());
 }
 
 } // namespace

@@ -84,8 +84,7 @@ double TRefrigR134a::DPDewDT(double T) const {
 double TRefrigR134a::VBubT(double T) const {
     if (Div(T, FTCK) > 0.999999) return FVCK;
     const double X = Power(1 - T / FTCK, 1.0 / 3.0);
-    return Div(1.0,
-               512.216360191 + X * (819.6183 + X * (1023.582 + X * (-1156.757 + X * 789.7191))));
+    return Div(1.0, Polynomial(X, {512.216360191, 819.6183, 1023.582, -1156.757, 789.7191}));
 }
 
 double TRefrigR134a::MuBubT(double T) const {

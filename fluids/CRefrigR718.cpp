@@ -184,10 +184,7 @@ double TRefrigR718::PDewT(double T) const {
                                6.2215701e-7 * T * T + 2.0747825e-9 * T * T * T -
                                9.484024e-13 * T * T * T * T + 4.1635019 * Ln(T)));
     const double w = 0.01 * (338.15 - T);
-    double sum = 0.0;
-    for (int k = 7; k >= 0; --k)
-        sum = sum * w + VapourF[k];
-    return Finite(FPCK * kiv::Exp((Div(FTCK, T) - 1) * sum));
+    return Finite(FPCK * kiv::Exp((Div(FTCK, T) - 1) * Polynomial(w, VapourF)));
 }
 
 double TRefrigR718::DPDewDT(double T) const {
@@ -206,13 +203,9 @@ double TRefrigR718::DPDewDT(double T) const {
 
 double TRefrigR718::VBubT(double T) const {
     if (std::fabs(T - FTCK) < 0.01) return FVCK;
-    static constexpr double D[] = {3.6711257, -28.512396, 222.6524,  -882.43852,
-                                   2000.2765, -2612.2557, 1829.7674, -533.5052};
     const double x = Power(1 - T / FTCK, 1.0 / 3.0);
-    double sum = 0.0;
-    for (int i = 8; i >= 1; --i)
-        sum = (sum + D[i - 1]) * x;
-    return Div(FVCK, 1 + sum);
+    return Div(FVCK, Polynomial(x, {1, 3.6711257, -28.512396, 222.6524, -882.43852, 2000.2765,
+                                    -2612.2557, 1829.7674, -533.5052}));
 }
 
 double TRefrigR718::MuBubT(double T) const {

@@ -6,15 +6,20 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 namespace transport {
 
 /// c[0] + c[1] x + c[2] x^2 + ...
-inline double Polynomial(double x, std::initializer_list<double> c) {
+inline double Polynomial(double x, std::span<const double> c) {
     double sum = 0.0;
-    for (auto it = c.end(); it != c.begin();)
-        sum = sum * x + *--it;
+    for (auto it = c.rbegin(); it != c.rend(); ++it)
+        sum = sum * x + *it;
     return kiv::Finite(sum);
+}
+
+inline double Polynomial(double x, std::initializer_list<double> c) {
+    return Polynomial(x, std::span<const double>(c.begin(), c.size()));
 }
 
 /// Join of the dilute-gas value y0 (at 100000 Pa) and the saturated-vapour value ys (at Ps)
