@@ -1,5 +1,6 @@
 #pragma once
-// The forms of the fitted transport properties: T in K, P in Pa, viscosities in Pa s,
+// The forms of the fitted transport properties, with the polynomial that they and the other
+// correlations of the fluid classes evaluate: T in K, P in Pa, viscosities in Pa s,
 // conductivities in W/(m K).
 #include "CRefrigerant.h"
 #include "EngineMath.h"
