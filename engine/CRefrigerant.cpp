@@ -105,6 +105,7 @@ double TRefrigerant::RT(double T) const {
 
 double TRefrigerant::EnthalpyStepAtDewPressure(double T) const {
     const double Pd = PDewT(T);
+    if (Pd == ErrorValue) return ErrorValue;
     const double hVapour = HTP(T, Pd, 1, -1.0);
     const double TLiquid = TBubP(Pd, -1.0);
     if (IsErrorValue(hVapour) || IsErrorValue(TLiquid)) return ErrorValue;

@@ -5,32 +5,30 @@
 using kiv::Div;
 using kiv::Finite;
 
-TMartinHouTerms TMartinHou::Terms(double T, double V) const {
-    return MartinHouTerms({AP.data(), BP.data(), CP.data(), 6, R, b, K, Alpha, CDot, FTCK}, T, V);
+TMartinHouForm TMartinHou::Form() const {
+    return {AP.data(), BP.data(), CP.data(), 6, R, b, K, Alpha, CDot, FTCK};
 }
 
 double TMartinHou::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    return Finite(Terms(T, V).P);
+    return Finite(MartinHouPressure(Form(), T, V));
 }
 
 double TMartinHou::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    const TMartinHouTerms m = Terms(T, V);
+    const TMartinHouTerms m = MartinHouTerms(Form(), T, V);
     const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
     const double ideal = CPg[1] * T + CPg[2] * T2 / 2 + CPg[3] * T3 / 3 + CPg[4] * T4 / 4 +
                          CPg[5] * T4 * T / 5 + CPg[6] * kiv::Ln(T) - Div(CPg[7], T) -
                          Div(CPg[8], 2 * T2) - Div(CPg[9], 3 * T3);
-    const double residual = m.IA + m.IC * m.E * (1 + K * T / FTCK);
-    return Finite(FH0 + FHRef + (m.P * V - R * T) + ideal + residual);
+    return Finite(FH0 + FHRef + (m.P * V - R * T) + ideal + m.Enthalpy());
 }
 
 double TMartinHou::STV(double T, double V, Byte /*xLiqGas*/) const {
-    const TMartinHouTerms m = Terms(T, V);
+    const TMartinHouTerms m = MartinHouIntegrals(Form(), T, V);
     const double T2 = T * T, T3 = T2 * T;
     const double ideal = CPg[1] * kiv::Ln(T) + CPg[2] * T + CPg[3] * T2 / 2 + CPg[4] * T3 / 3 +
                          CPg[5] * T3 * T / 4 - Div(CPg[6], T) - Div(CPg[7], 2 * T2) -
                          Div(CPg[8], 3 * T3) - Div(CPg[9], 4 * T3 * T);
-    const double residual = -m.IB + m.IC * m.E * K / FTCK;
-    return Finite(FS0 + FSRef + R * kiv::Ln(Div(V - b, T)) + ideal + residual);
+    return Finite(FS0 + FSRef + R * kiv::Ln(Div(V - b, T)) + ideal + m.Entropy());
 }
 
 double TMartinHou::VTSBisection(double T, double S, int Halvings) const {

@@ -33,5 +33,5 @@ protected:
     std::array<double, 10> CPg{};
 
 private:
-    TMartinHouTerms Terms(double T, double V) const;
+    TMartinHouForm Form() const;
 };

@@ -23,6 +23,25 @@ public:
     RT(double T) const override; ///< J/kg, dew vapour minus bubble liquid at the dew pressure
     double VBubT(double T) const override; ///< m3/kg
 
+    /// @name The family's forms, for the fluids that hold them among their own equations
+    /// T in K, V in m3/kg, Tr = T/Tc; energies in kJ/kg without HRef and H0.
+    /// @{
+    /// (c1 - R) T + c2 T^2/2 + c3 T^3/3 + c4 T^4/4 + P V + A + C E (1 + K T/Tc), P in kPa
+    static double Enthalpy(const TMartinHouForm& F, const std::array<double, 5>& CPg, double R,
+                           double T, double V);
+    /// (c1 - R) ln T + c2 T + c3 T^2/2 + c4 T^3/3 + R ln u - B + C E K/Tc, kJ/(kg K)
+    static double Entropy(const TMartinHouForm& F, const std::array<double, 5>& CPg, double R,
+                          double T, double V);
+    /// Pa: Pc exp(sum_k C[k] tau^(k-1) / Tr) with tau = 1 - Tr - X
+    static double SaturationPressure(const std::array<double, 7>& C, double X, double T, double Tc,
+                                     double Pc);
+    /// J/kg: 1000 sum_k C[k] tau^(k-1) with tau = (1 - Tr)^(1/3) - X
+    static double LiquidEnthalpy(const std::array<double, 7>& C, double X, double T, double Tc);
+    /// m3/kg: Vc/(D1 + D2 tau^(1/3) + D3 tau^(2/3) + D4 tau + D5 tau^(4/3)), tau = 1 - Tr; Vc
+    /// closer than 1e-6 to the critical point and above it
+    static double LiquidVolume(const std::array<double, 6>& D, double T, double Tc, double Vc);
+    /// @}
+
 protected:
     double R = 0;  ///< kJ/(kg K)
     double BV = 0; ///< m3/kg, co-volume
@@ -40,7 +59,5 @@ protected:
     double XHL = 0;
 
 private:
-    TMartinHouTerms Terms(double T, double V) const;
-    /// PCK exp(sum_k C[k] tau^(k-1) / Tr) with tau = 1 - Tr - X
-    double SaturationPressure(const std::array<double, 7>& C, double X, double T) const;
+    TMartinHouForm Form() const;
 };

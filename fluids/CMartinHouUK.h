@@ -3,6 +3,7 @@
 // ft3/lbm, Btu/lbm), an ideal-gas isochoric heat capacity, a log10 vapour-pressure equation and
 // a saturated-liquid density equation. Arguments and results of the operations are SI.
 #include "CRefrigerant.h"
+#include "MartinHouTerms.h"
 
 #include <array>
 
@@ -27,6 +28,14 @@ public:
 protected:
     /// Temperature in degR with the fluid's own offset RF.
     double Rankine(double T) const { return (T - 273.15) * 1.8 + 32 + RF; }
+    /// m3/kg of the liquid density DL1 + DL2 t + DL3 t^2 (lbm/ft3, t in degR), for the fluids
+    /// whose data give that form
+    double QuadraticLiquidVolume(double T) const;
+    static constexpr double Ln10 = 2.302585093; ///< ln 10 as the data's log10 forms take it
+    /// Pa where log10 of the pressure in psia is x
+    static double PressureOfLog10Psia(double x);
+    /// Pa/K at P (Pa) where log10 of the pressure in psia runs with dx/dt (per degR)
+    static double SlopeOfLog10Psia(double P, double dxdt);
 
     std::array<double, 7> AP{}; ///< AP[2..6], psia (ft3/lbm)^i
     std::array<double, 7> BP{}; ///< BP[2..6], per degR
@@ -44,6 +53,5 @@ protected:
     std::array<double, 7> SP{}; ///< SP[1..6], log10 of psia
 
 private:
-    struct TEnglishState; // t in degR, v in ft3/lbm and the equation's terms there
-    TEnglishState Evaluate(double T, double V) const;
+    TMartinHouForm Form() const; ///< in degR, psia and ft3/lbm
 };

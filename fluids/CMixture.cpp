@@ -343,13 +343,7 @@ double TMixture::SBubT(double T, double /*VGuess*/) const {
 }
 
 double TMixture::RT(double T) const {
-    const double P = PDewT(T);
-    if (IsErrorValue(P)) return ErrorValue;
-    const double hDew = HTP(T, P, 1, -1.0);
-    const double TBub = TBubP(P, -1.0);
-    if (IsErrorValue(hDew) || IsErrorValue(TBub)) return ErrorValue;
-    const double hBub = HBubT(TBub, -1.0);
-    return IsErrorValue(hBub) ? ErrorValue : hDew - hBub;
+    return EnthalpyStepAtDewPressure(T);
 }
 
 double TMixture::DPDewDT(double /*T*/) const {

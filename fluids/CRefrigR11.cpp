@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{6, CreateFluid<TRefrigR11>};
@@ -52,26 +53,26 @@ TRefrigR11::TRefrigR11() {
 
 // Transport: the reference tables' data in these forms, tools/fit/fit_transport.py R11.
 double TRefrigR11::MuBubT(double T) const {
-    if (T > 440) return LiquidViscosityExp(T, -72613.814, 72.754186, 17462730);
-    return LiquidViscosityExp(T, 1930.7576, -5.7509986, -138277.52);
+    if (T > 440) return transport::ExpViscosity(T, -72613.814, 72.754186, 17462730);
+    return transport::ExpViscosity(T, 1930.7576, -5.7509986, -138277.52);
 }
 
 double TRefrigR11::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 283.37072, 0.71276813, 3892.517);
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 283.37072, 0.71276813, 3892.517);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.040319457, 0.00045107353, -1.4051155e-06, 1.5415795e-09});
     });
 }
 
 double TRefrigR11::CondBubT(double T) const {
-    return 0.094542559 - 0.00028224255 * (T - 273.15);
+    return 0.094542559 - 0.00028224255 * kiv::KToC(T);
 }
 
 double TRefrigR11::CondGasTP(double T, double P) const {
-    const double lambda0 = 0.00597101 + 2.28456e-5 * FahrenheitOfFits(T);
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+    const double lambda0 = 0.00597101 + 2.28456e-5 * transport::Fahrenheit(T);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
         if (t < 425) return 4.771e-5 * t - 0.00649;
-        return Polynomial(FahrenheitOfFits(t),
+        return Polynomial(transport::Fahrenheit(t),
                           {-1.2650659, 0.011744339, -3.6133669e-05, 3.7373455e-08});
     });
 }

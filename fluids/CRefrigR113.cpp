@@ -2,7 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
+
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{32, CreateFluid<TRefrigR113>};
@@ -44,33 +48,31 @@ TRefrigR113::TRefrigR113() {
     InitDiagramDefaults(*this);
 }
 
-// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
 double TRefrigR113::VBubT(double T) const {
-    return kiv::Div(1.0, 16.01891 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+    return QuadraticLiquidVolume(T);
 }
 
 // Transport: R123's reference data carried over by corresponding states, fitted in these forms
 // by tools/fit/fit_transport.py R113 (no measured data in the reference tables).
 double TRefrigR113::MuBubT(double T) const {
     if (T > 390)
-        return LiquidViscosityExpPolynomial(T,
-                                            {62.674701, -0.44224599, 0.0010311595, -8.1879493e-07});
-    return LiquidViscosityExp(T, 2103.4504, -5.8978838, -156291.18);
+        return transport::ExpPolynomialViscosity(
+            T, {62.674701, -0.44224599, 0.0010311595, -8.1879493e-07});
+    return transport::ExpViscosity(T, 2103.4504, -5.8978838, -156291.18);
 }
 
 double TRefrigR113::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 54.113681, 1.0442643, 37757.9);
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 54.113681, 1.0442643, 37757.9);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.058609366, 0.00059184502, -1.7315232e-06, 1.7654027e-09});
     });
 }
 
 double TRefrigR113::CondBubT(double T) const {
-    return 0.075018262 - 0.00019679776 * (T - 273.15);
+    return 0.075018262 - 0.00019679776 * kiv::KToC(T);
 }
 
 // no pressure dependence
 double TRefrigR113::CondGasTP(double T, double /*P*/) const {
-    return kiv::Finite(kiv::Sqrt(T) / (838281.69 / T + 106.24401 - 1.9704309e+08 / (T * T) +
-                                       4.7261969e+10 / (T * T * T)));
+    return transport::DiluteGas(T, 838281.69, 106.24401, -1.9704309e+08, 4.7261969e+10);
 }

@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{33, CreateFluid<TRefrigR114>};
@@ -55,29 +56,27 @@ TRefrigR114::TRefrigR114() {
 // by tools/fit/fit_transport.py R114 (no measured data in the reference tables).
 double TRefrigR114::MuBubT(double T) const {
     if (T > 360)
-        return LiquidViscosityExpPolynomial(T,
-                                            {271.6308, -2.1290139, 0.0055492265, -4.8482157e-06});
-    return LiquidViscosityExp(T, 1710.6727, -5.8122632, -100103.39);
+        return transport::ExpPolynomialViscosity(
+            T, {271.6308, -2.1290139, 0.0055492265, -4.8482157e-06});
+    return transport::ExpViscosity(T, 1710.6727, -5.8122632, -100103.39);
 }
 
 double TRefrigR114::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 45.245576, 1.0243547, 27485.909);
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 45.245576, 1.0243547, 27485.909);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.032999389, 0.00042416503, -1.4676022e-06, 1.8226289e-09});
     });
 }
 
 double TRefrigR114::CondBubT(double T) const {
-    return 0.069077426 - 0.00024219302 * (T - 273.15);
+    return 0.069077426 - 0.00024219302 * kiv::KToC(T);
 }
 
 // sqrt(T)/(a/T + b + c/T^2 + d/T^3) with one set below 408 K, one to 473 K and one above; no
 // pressure dependence.
 double TRefrigR114::CondGasTP(double T, double /*P*/) const {
-    const auto form = [T](double a, double b, double c, double d) {
-        return Finite(kiv::Sqrt(T) / (Div(a, T) + b + Div(c, T * T) + Div(d, T * T * T)));
-    };
-    if (T < 408) return form(912532.76, -157.56753, -2.2415848e+08, 3.7720868e+10);
-    if (T < 473) return form(512246.49, 194.44002, -72173443, 1.8445543e+10);
-    return form(485590.7, 213.76477, -59916223, 1.656659e+10);
+    if (T < 408)
+        return transport::DiluteGas(T, 912532.76, -157.56753, -2.2415848e+08, 3.7720868e+10);
+    if (T < 473) return transport::DiluteGas(T, 512246.49, 194.44002, -72173443, 1.8445543e+10);
+    return transport::DiluteGas(T, 485590.7, 213.76477, -59916223, 1.656659e+10);
 }

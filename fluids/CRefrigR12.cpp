@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
 using kiv::Finite;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{1, CreateFluid<TRefrigR12>};
@@ -49,26 +50,25 @@ TRefrigR12::TRefrigR12() {
 
 double TRefrigR12::MuBubT(double T) const {
     if (T > 340) return Finite((0.01591 * T - 2.3601 - 2.5e-5 * T * T) * 0.001);
-    return Finite(kiv::Exp(Div(681.713, T) - 3.81728) / 1000);
+    return transport::ExpViscosity(T, 681.713, -3.81728);
 }
 
 double TRefrigR12::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 188.969, 0.75309, -803.786);
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 188.969, 0.75309, -803.786);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
         return 0.001 * (-0.16244 + 0.0017545 * t - 5.99112e-6 * t * t + 6.96937e-9 * t * t * t);
     });
 }
 
 double TRefrigR12::CondBubT(double T) const {
-    return 0.0783 - 3.66e-4 * (T - 273.15);
+    return 0.0783 - 3.66e-4 * kiv::KToC(T);
 }
 
 double TRefrigR12::CondGasTP(double T, double P) const {
-    const double TR = 1.8 * T;
-    const double lambda0 =
-        Finite(kiv::Sqrt(TR) / (Div(716749.2, TR) + 420.391 + Div(1.886802e8, TR * TR)));
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        const double tF = FahrenheitOfFits(t);
+    // the dilute-gas form on degR
+    const double lambda0 = transport::DiluteGas(1.8 * T, 716749.2, 420.391, 1.886802e8);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        const double tF = transport::Fahrenheit(t);
         return 0.00744906 + 2.67941e-5 * tF + 2.7736e-8 * tF * tF;
     });
 }

@@ -2,11 +2,12 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{37, CreateFluid<TRefrigR123>};
@@ -77,7 +78,7 @@ double TRefrigR123::VTS(double T, double S, Byte /*xLiqGas*/, double /*VGuess*/)
 double TRefrigR123::MuBubT(double T) const {
     // Transport: none in the data source. The liquid viscosity in the exp form, fitted to the
     // reference tables by tools/fit/fit_transport.py R123.
-    return LiquidViscosityExp(T, 2720.1372, -7.3089603, -237179.75);
+    return transport::ExpViscosity(T, 2720.1372, -7.3089603, -237179.75);
 }
 
 double TRefrigR123::MuGasTP(double /*T*/, double /*P*/) const {

@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{29, CreateFluid<TRefrigR13>};
@@ -50,26 +51,26 @@ TRefrigR13::TRefrigR13() {
 
 // Transport: the reference tables' data in these forms, tools/fit/fit_transport.py R13.
 double TRefrigR13::MuBubT(double T) const {
-    if (T > 270) return LiquidViscosityExpPolynomial(T, {40.182011, -0.27689355, 0.00044502445});
-    return LiquidViscosityExp(T, 730.16219, -4.6442861, -14360.113);
+    if (T > 270)
+        return transport::ExpPolynomialViscosity(T, {40.182011, -0.27689355, 0.00044502445});
+    return transport::ExpViscosity(T, 730.16219, -4.6442861, -14360.113);
 }
 
 double TRefrigR13::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 139.52737, 0.7071053, 2484.411);
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 139.52737, 0.7071053, 2484.411);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.052434642, 0.00083599149, -3.9136864e-06, 6.4296761e-09});
     });
 }
 
 double TRefrigR13::CondBubT(double T) const {
-    return 0.051039418 - 0.0004833545 * (T - 273.15);
+    return 0.051039418 - 0.0004833545 * kiv::KToC(T);
 }
 
 double TRefrigR13::CondGasTP(double T, double P) const {
-    const double TR = 1.8 * T;
-    const double lambda0 =
-        Finite(kiv::Sqrt(TR) / (Div(650860.61, TR) + 287.1822 + Div(1.0885269e+08, TR * TR)));
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        return 0.011270239 + 4.4609986e-05 * FahrenheitOfFits(t);
+    // the dilute-gas form on degR
+    const double lambda0 = transport::DiluteGas(1.8 * T, 650860.61, 287.1822, 1.0885269e+08);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        return 0.011270239 + 4.4609986e-05 * transport::Fahrenheit(t);
     });
 }

@@ -1,26 +1,25 @@
 #include "CRefrigR134a.h"
 
 #include "FluidRegistration.h"
-#include "MartinHouSeries.h"
+#include "MartinHouTerms.h"
 #include "TransportForms.h"
 
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
 
 const TNativeFluidRegistration Registration{4, CreateFluid<TRefrigR134a>};
 
-// Equation in kPa, kJ, K and m3/kg.
-const TMartinHouSeries Series{0.0814881629,
-                              0.0003455467,
-                              5.475,
-                              374.25,
-                              {0, 0, -0.1195051, 0.0001447797, -1.049005e-07, -6.953904e-12},
-                              {0, 0, 0.000113759, -8.942552e-08, 0, 1.269806e-13},
-                              {0, 0, -3.531592, 0.006469248, 0, -2.051369e-09}};
+// Equation in kPa, kJ, K and m3/kg: A, B, C from index 2.
+constexpr double A[] = {0, 0, -0.1195051, 0.0001447797, -1.049005e-07, -6.953904e-12};
+constexpr double B[] = {0, 0, 0.000113759, -8.942552e-08, 0, 1.269806e-13};
+constexpr double C[] = {0, 0, -3.531592, 0.006469248, 0, -2.051369e-09};
+constexpr double R = 0.0814881629; ///< kJ/(kg K)
+constexpr TMartinHouForm Equation{A, B, C, 5, R, 0.0003455467, 5.475, 0, 0, 374.25};
 
 // Ideal-gas cp0 = c1 + c2 T + c3 T^2 + c4 T^3 + cm1/T, kJ/(kg K)
 constexpr double c1 = -0.005257455, c2 = 0.00329657, c3 = -2.017321e-06, c4 = 0, cm1 = 15.8217;
@@ -51,24 +50,21 @@ TRefrigR134a::TRefrigR134a() {
 }
 
 double TRefrigR134a::PTV(double T, double V, Byte /*xLiqGas*/) const {
-    return Finite(1000 * Series.Pressure(T, V));
+    return Finite(1000 * MartinHouPressure(Equation, T, V));
 }
 
 double TRefrigR134a::HTV(double T, double V, Byte /*xLiqGas*/) const {
-    const double PkPa = PTV(T, V, 1) / 1000;
-    const auto I = Series.Integrals(T, V);
-    const double h = FHRef + I.A + I.C * I.E * (1 + Series.K * T / FTCK) + cm1 * Ln(T) + c1 * T +
-                     c2 * T * T / 2 + c3 * T * T * T / 3 + c4 * T * T * T * T / 4 - Series.R * T +
-                     PkPa * V;
+    const TMartinHouTerms m = MartinHouTerms(Equation, T, V);
+    const double h = FHRef + m.Enthalpy() + cm1 * Ln(T) + c1 * T + c2 * T * T / 2 +
+                     c3 * T * T * T / 3 + c4 * T * T * T * T / 4 - R * T + m.P * V;
     return Finite(FH0 + 1000 * h);
 }
 
 double TRefrigR134a::STV(double T, double V, Byte /*xLiqGas*/) const {
-    const auto I = Series.Integrals(T, V);
-    const double u = V - Series.b;
+    const TMartinHouTerms m = MartinHouIntegrals(Equation, T, V);
+    const double u = V - Equation.b;
     const double s = FSRef + c1 * Ln(T) - Div(cm1, T) + c2 * T + c3 * T * T / 2 +
-                     c4 * T * T * T / 3 + Series.R * Ln(Div(u * 101325, 81.4881629 * T)) - I.B +
-                     I.C * I.E * Series.K / FTCK;
+                     c4 * T * T * T / 3 + R * Ln(Div(u * 101325, 81.4881629 * T)) + m.Entropy();
     return Finite(FS0 + 1000 * s);
 }
 
@@ -88,8 +84,7 @@ double TRefrigR134a::DPDewDT(double T) const {
 double TRefrigR134a::VBubT(double T) const {
     if (Div(T, FTCK) > 0.999999) return FVCK;
     const double X = Power(1 - T / FTCK, 1.0 / 3.0);
-    return Div(1.0,
-               512.216360191 + X * (819.6183 + X * (1023.582 + X * (-1156.757 + X * 789.7191))));
+    return Div(1.0, Polynomial(X, {512.216360191, 819.6183, 1023.582, -1156.757, 789.7191}));
 }
 
 double TRefrigR134a::MuBubT(double T) const {
@@ -98,9 +93,9 @@ double TRefrigR134a::MuBubT(double T) const {
 
 double TRefrigR134a::MuGasTP(double T, double P) const {
     const double mu0 = (7.20275e-4 + 3.7581e-5 * T) / 1000;
-    if (T >= FTCK) return Finite(mu0);
-    const double mus = transport::Cubic(T, -0.32671694, 0.003456914, -1.1836e-5, 1.3599e-8) / 1000;
-    return Finite(transport::Isotherm(TIsothermRule::Logarithmic, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+        return Polynomial(t, {-0.32671694, 0.003456914, -1.1836e-5, 1.3599e-8}) / 1000;
+    });
 }
 
 double TRefrigR134a::CondBubT(double T) const {
@@ -110,7 +105,7 @@ double TRefrigR134a::CondBubT(double T) const {
 
 double TRefrigR134a::CondGasTP(double T, double P) const {
     const double lambda0 = 8.3646e-5 * T - 0.011484;
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = transport::Cubic(T, -0.52938315, 0.005516987, -1.8908e-5, 2.1859e-8);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        return Polynomial(t, {-0.52938315, 0.005516987, -1.8908e-5, 2.1859e-8});
+    });
 }

@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{30, CreateFluid<TRefrigR14>};
@@ -53,21 +54,21 @@ TRefrigR14::TRefrigR14() {
 // Transport: the reference tables' data in these forms, tools/fit/fit_transport.py R14. The
 // liquid viscosity, for which the data source had no fit, in the exp form as the other fluids.
 double TRefrigR14::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 1160.1282, -6.7702186, -55721.77);
+    return transport::ExpViscosity(T, 1160.1282, -6.7702186, -55721.77);
 }
 
 // the dilute gas only: no pressure dependence
 double TRefrigR14::MuGasTP(double T, double /*P*/) const {
-    return DiluteGasViscosity(T, 115.32321, 0.62254431, -693.51792);
+    return transport::DiluteViscosity(T, 115.32321, 0.62254431, -693.51792);
 }
 
 double TRefrigR14::CondBubT(double T) const {
-    return -3.2180021e-05 - 0.00074643988 * (T - 273.15);
+    return -3.2180021e-05 - 0.00074643988 * kiv::KToC(T);
 }
 
 double TRefrigR14::CondGasTP(double T, double P) const {
-    const double lambda0 = 0.012727254 + 3.9823385e-05 * FahrenheitOfFits(T);
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        return Polynomial(FahrenheitOfFits(t), {0.023247097, 0.00015515807, 3.2052856e-07});
+    const double lambda0 = 0.012727254 + 3.9823385e-05 * transport::Fahrenheit(T);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        return Polynomial(transport::Fahrenheit(t), {0.023247097, 0.00015515807, 3.2052856e-07});
     });
 }

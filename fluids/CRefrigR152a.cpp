@@ -2,6 +2,7 @@
 
 #include "FluidRegistration.h"
 #include "TransportForms.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 
@@ -98,7 +99,7 @@ double TRefrigR152a::MuGasTP(double, double) const {
 }
 
 double TRefrigR152a::CondBubT(double T) const {
-    return Finite(0.1165 - 4.97e-4 * transport::Celsius(T));
+    return Finite(0.1165 - 4.97e-4 * kiv::KToC(T));
 }
 
 double TRefrigR152a::CondGasTP(double, double) const {

@@ -2,7 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
+
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{31, CreateFluid<TRefrigR21>};
@@ -43,31 +47,31 @@ TRefrigR21::TRefrigR21() {
     InitDiagramDefaults(*this);
 }
 
-// rho = DL1 + DL2 t + DL3 t^2, lbm/ft3 with t in degR
 double TRefrigR21::VBubT(double T) const {
-    return kiv::Div(1.0, 16.01891 * Polynomial(Rankine(T), {DL[1], DL[2], DL[3]}));
+    return QuadraticLiquidVolume(T);
 }
 
 // Transport: R22's reference data carried over by corresponding states, fitted in these forms
 // by tools/fit/fit_transport.py R21 (no measured data in the reference tables).
 double TRefrigR21::MuBubT(double T) const {
     if (T > 390)
-        return LiquidViscosityExpPolynomial(T, {576.0848, -4.131301, 0.0098532828, -7.8501572e-06});
-    return LiquidViscosityExp(T, 776.5083, -4.2396464, 22334.166);
+        return transport::ExpPolynomialViscosity(
+            T, {576.0848, -4.131301, 0.0098532828, -7.8501572e-06});
+    return transport::ExpViscosity(T, 776.5083, -4.2396464, 22334.166);
 }
 
 double TRefrigR21::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 256.04539, 0.60288929, -3095.5436);
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 256.04539, 0.60288929, -3095.5436);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.004995766, 0.00010926364, -3.0324752e-07, 4.2709344e-10});
     });
 }
 
 double TRefrigR21::CondBubT(double T) const {
-    return 0.10886212 - 0.00035219259 * (T - 273.15);
+    return 0.10886212 - 0.00035219259 * kiv::KToC(T);
 }
 
 double TRefrigR21::CondGasTP(double T, double P) const {
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, 4.65e-5 * T - 0.005125,
-                           [](double t) { return 4.673e-5 * t - 0.005184; });
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, 4.65e-5 * T - 0.005125,
+                             [](double t) { return 4.673e-5 * t - 0.005184; });
 }

@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
 using kiv::Finite;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{2, CreateFluid<TRefrigR22>};
@@ -49,21 +50,21 @@ TRefrigR22::TRefrigR22() {
 
 double TRefrigR22::MuBubT(double T) const {
     if (T > 310) return Finite((0.0124147 * T - 1.65108 - 2.09286e-5 * T * T) / 1000);
-    return Finite(kiv::Exp(Div(532.855, T) - 3.39554) / 1000);
+    return transport::ExpViscosity(T, 532.855, -3.39554);
 }
 
 double TRefrigR22::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 239.551, 0.61943, -7605.74);
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 239.551, 0.61943, -7605.74);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * (-0.031501 + 4.20115e-4 * t - 1.5084e-6 * t * t + 2.02506e-9 * t * t * t);
     });
 }
 
 double TRefrigR22::CondBubT(double T) const {
-    return 0.1001 - 4.95e-4 * (T - 273.15);
+    return 0.1001 - 4.95e-4 * kiv::KToC(T);
 }
 
 double TRefrigR22::CondGasTP(double T, double P) const {
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, 6e-5 * T - 0.007,
-                           [](double t) { return 6.2306e-5 * t - 0.007605; });
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, 6e-5 * T - 0.007,
+                             [](double t) { return 6.2306e-5 * t - 0.007605; });
 }

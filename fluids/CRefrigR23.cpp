@@ -2,10 +2,9 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 using kiv::Div;
-using kiv::Finite;
 
 namespace {
 const TNativeFluidRegistration Registration{24, CreateFluid<TRefrigR23>};
@@ -56,21 +55,20 @@ double TRefrigR23::PDewT(double T) const {
     const double t = Rankine(T);
     const double x =
         SP[1] + Div(SP[2], t) + SP[3] * Log10(t) + SP[4] * t + SP[5] * t * t + SP[6] * t * t * t;
-    return Finite(6894.76 * kiv::Exp(2.302585093 * x));
+    return PressureOfLog10Psia(x);
 }
 
 double TRefrigR23::DPDewDT(double T) const {
     const double t = Rankine(T);
-    const double ln10 = 2.302585093;
     const double dx =
-        SP[3] / (t * ln10) - Div(SP[2], t * t) + SP[4] + 2 * SP[5] * t + 3 * SP[6] * t * t;
-    return Finite(ln10 * PDewT(T) * dx * 1.8);
+        SP[3] / (t * Ln10) - Div(SP[2], t * t) + SP[4] + 2 * SP[5] * t + 3 * SP[6] * t * t;
+    return SlopeOfLog10Psia(PDewT(T), dx);
 }
 
 // Transport: none in the data source. The liquid viscosity in the exp form, fitted to the
 // reference tables by tools/fit/fit_transport.py R23.
 double TRefrigR23::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 2426.7005, -8.8283831, -183887.67);
+    return transport::ExpViscosity(T, 2426.7005, -8.8283831, -183887.67);
 }
 
 double TRefrigR23::MuGasTP(double /*T*/, double /*P*/) const {

@@ -4,7 +4,7 @@
 #include "TransportForms.h"
 
 using kiv::Finite;
-using transport::Cubic;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -65,27 +65,27 @@ double TRefrigR290::MuBubT(double T) const {
 double TRefrigR290::MuGasTP(double T, double P) const {
     const double mu0 = transport::DiluteViscosity(T, 356.7332630400854, 0.986554839343944,
                                                   -2341.6025617845203, -977506.3818675074);
-    if (T >= FTCK) return Finite(mu0);
-    const double mus = 0.001 * Cubic(T, -0.015360486749276705, 0.0002527995752317729,
-                                     -1.0615252637560959e-06, 1.6084253419952557e-09);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+        return 0.001 * Polynomial(t, {-0.015360486749276705, 0.0002527995752317729,
+                                      -1.0615252637560959e-06, 1.6084253419952557e-09});
+    });
 }
 
 double TRefrigR290::CondBubT(double T) const {
     if (T > FTCK) return ErrorValue;
     if (T < Switch) return Finite(0.23979 - 4.7857e-4 * T);
-    return Finite(Cubic(T, -768.8565307256742, 6.472626091281603, -0.01815823388983245,
-                        1.6977104158171163e-05));
+    return Finite(Polynomial(
+        T, {-768.8565307256742, 6.472626091281603, -0.01815823388983245, 1.6977104158171163e-05}));
 }
 
 double TRefrigR290::CondGasTP(double T, double P) const {
-    const double it = kiv::Div(1.0, T);
-    const double lambda0 = kiv::Div(kiv::Sqrt(T), Cubic(it, -80.8247630622114, 245550.04644463735,
-                                                        18320604.89444111, -150656801.92490044));
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = T < Switch ? Cubic(T, -0.02060232902351363, 0.0003171688833984065,
-                                              -1.3180012021908544e-06, 2.3581173969309748e-09)
-                                      : Cubic(T, -1204.8347050843938, 10.138048446653466,
-                                              -0.028434655429388295, 2.6584095504887203e-05);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    const double lambda0 = transport::DiluteGas(T, 245550.04644463735, -80.8247630622114,
+                                                18320604.89444111, -150656801.92490044);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        if (t < Switch)
+            return Polynomial(t, {-0.02060232902351363, 0.0003171688833984065,
+                                  -1.3180012021908544e-06, 2.3581173969309748e-09});
+        return Polynomial(t, {-1204.8347050843938, 10.138048446653466, -0.028434655429388295,
+                              2.6584095504887203e-05});
+    });
 }

@@ -2,11 +2,12 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{28, CreateFluid<TRefrigR406A>};
@@ -88,10 +89,7 @@ double TRefrigR406A::SBubT(double T, double /*VGuess*/) const {
 
 // The dew vapour at T above the bubble liquid of the same pressure.
 double TRefrigR406A::RT(double T) const {
-    const double Pd = PDewT(T);
-    const double hDew = HTP(T, Pd, 1, -1);
-    if (hDew == ErrorValue) return ErrorValue;
-    return hDew - HBubT(TBubP(Pd, -1), -1);
+    return EnthalpyStepAtDewPressure(T);
 }
 
 double TRefrigR406A::VBubT(double T) const {
@@ -102,7 +100,7 @@ double TRefrigR406A::VBubT(double T) const {
 
 // R22's reference data carried over by corresponding states: tools/fit/fit_transport.py R406A.
 double TRefrigR406A::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 2048.1021, -7.2126498, -145524.22);
+    return transport::ExpViscosity(T, 2048.1021, -7.2126498, -145524.22);
 }
 
 double TRefrigR406A::MuGasTP(double /*T*/, double /*P*/) const {

@@ -2,6 +2,7 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
+#include "R32R125Viscosity.h"
 
 using kiv::Div;
 using kiv::Finite;
@@ -47,12 +48,6 @@ TRefrigR410A::TRefrigR410A() {
     InitDiagramDefaults(*this);
 }
 
-double TRefrigR410A::Viscosity(double T, double Rho) {
-    const double r2 = Rho * Rho, r3 = r2 * Rho, r4 = r3 * Rho, r5 = r4 * Rho, r6 = r5 * Rho;
-    return Finite(1e-6 * (-2.695 + 0.0585 * T - 2.129e-5 * T * T + 0.009047 * Rho + 5.784e-5 * r2 +
-                          1.309e-7 * r3 - 2.422e-10 * r4 + 9.424e-14 * r5 + 3.933e-17 * r6));
-}
-
 double TRefrigR410A::Conductivity(double T, double Rho) {
     const double r = 0.001811922449719152 * Rho;
     return Finite(0.001 * (-8.872 + 0.0741 * T + 19.74 * r - 2.755 * r * r + 7.3 * r * r * r -
@@ -66,11 +61,11 @@ double TRefrigR410A::VapourDensity(double T, double P) const {
 }
 
 double TRefrigR410A::MuBubT(double T) const {
-    return Viscosity(T, Div(1.0, VBubT(T)));
+    return R32R125Viscosity(T, Div(1.0, VBubT(T)));
 }
 
 double TRefrigR410A::MuGasTP(double T, double P) const {
-    return Viscosity(T, VapourDensity(T, P));
+    return R32R125Viscosity(T, VapourDensity(T, P));
 }
 
 double TRefrigR410A::CondBubT(double T) const {

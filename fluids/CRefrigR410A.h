@@ -14,7 +14,6 @@ public:
     double CondGasTP(double T, double P) const override; ///< W/(m K)
 
 private:
-    static double Viscosity(double T, double Rho);    ///< Pa s, rho in kg/m3
     static double Conductivity(double T, double Rho); ///< W/(m K)
     double VapourDensity(double T, double P) const;   ///< kg/m3
 };

@@ -7,7 +7,7 @@
 
 using kiv::Div;
 using kiv::Finite;
-using transport::Cubic;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -33,17 +33,29 @@ double DiluteViscosity(double T) {
 }
 
 double DiluteConductivity(double T) {
-    const double it = Div(1.0, T);
-    double d = 0.0;
     if (T < 400)
-        d = Cubic(it, -123.04086365020184, 278172.1512049929, -33113578.66115533,
-                  1708919821.9546998);
-    else if (T < 700)
-        d = Cubic(it, 149.8041775148128, -52164.63288719021, 96099531.89046535,
-                  -14686587823.469276);
-    else
-        d = Cubic(it, 75.50716613505051, 96982.5479241115, -4356697.900478008, 8026292671.194069);
-    return Div(kiv::Sqrt(T), d);
+        return transport::DiluteGas(T, 278172.1512049929, -123.04086365020184, -33113578.66115533,
+                                    1708919821.9546998);
+    if (T < 700)
+        return transport::DiluteGas(T, -52164.63288719021, 149.8041775148128, 96099531.89046535,
+                                    -14686587823.469276);
+    return transport::DiluteGas(T, 96982.5479241115, 75.50716613505051, -4356697.900478008,
+                                8026292671.194069);
+}
+
+double SaturatedVapourViscosity(double T) {
+    if (T < 150)
+        return 0.001 * Polynomial(T, {-0.0019433174798357627, 8.042999938078029e-05,
+                                      -3.2027117279302995e-07, 8.624109682408074e-10});
+    return 0.001 * Polynomial(T, {-0.665248844159594, 0.012451716874466702, -7.724871868013486e-05,
+                                  1.6041872632588853e-07});
+}
+
+double SaturatedVapourConductivity(double T) {
+    if (T < 160)
+        return Polynomial(T, {0.023036954677953407, -0.0004815969742650214, 4.516133372949117e-06,
+                              -1.0146337974376802e-08});
+    return Polynomial(T, {-0.0655016, 0.00236995, -2.09524e-5, 5.92593e-8});
 }
 
 } // namespace
@@ -165,13 +177,8 @@ double TRefrigR50::MuBubT(double T) const {
 
 double TRefrigR50::MuGasTP(double T, double P) const {
     if (T > TransportLimit) return ErrorValue;
-    const double mu0 = DiluteViscosity(T);
-    if (T >= FTCK) return Finite(mu0);
-    const double mus = T < 150 ? 0.001 * Cubic(T, -0.0019433174798357627, 8.042999938078029e-05,
-                                               -3.2027117279302995e-07, 8.624109682408074e-10)
-                               : 0.001 * Cubic(T, -0.665248844159594, 0.012451716874466702,
-                                               -7.724871868013486e-05, 1.6041872632588853e-07);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, DiluteViscosity(T),
+                             SaturatedVapourViscosity);
 }
 
 // Above 160 K the stored cubic turned negative near 170 K; this one is refitted to the liquid
@@ -179,18 +186,14 @@ double TRefrigR50::MuGasTP(double T, double P) const {
 double TRefrigR50::CondBubT(double T) const {
     if (T > 185) return ErrorValue;
     if (T <= 160)
-        return Finite(Cubic(T, 0.27449502086600697, 9.050832473219062e-05, -1.1089786298699372e-05,
-                            2.686637263649264e-08));
-    return Finite(Cubic(T, 0.1210623691729925, 0.0023051430671687475, -2.0557554970450034e-05,
-                        3.69899006882461e-08));
+        return Finite(Polynomial(T, {0.27449502086600697, 9.050832473219062e-05,
+                                     -1.1089786298699372e-05, 2.686637263649264e-08}));
+    return Finite(Polynomial(T, {0.1210623691729925, 0.0023051430671687475, -2.0557554970450034e-05,
+                                 3.69899006882461e-08}));
 }
 
 double TRefrigR50::CondGasTP(double T, double P) const {
     if (T > TransportLimit) return ErrorValue;
-    const double lambda0 = DiluteConductivity(T);
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = T < 160 ? Cubic(T, 0.023036954677953407, -0.0004815969742650214,
-                                           4.516133372949117e-06, -1.0146337974376802e-08)
-                                   : Cubic(T, -0.0655016, 0.00236995, -2.09524e-5, 5.92593e-8);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, DiluteConductivity(T),
+                             SaturatedVapourConductivity);
 }

@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{34, CreateFluid<TRefrigR500>};
@@ -61,13 +62,13 @@ double TRefrigR500::MuBubT(double T) const {
 
 double TRefrigR500::MuGasTP(double T, double P) const {
     const double mu0 = 1e-6 * Polynomial(T, {-2.22841, 0.052918, -1.57563e-5});
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.007485996, 0.00015602468, -5.8954771e-07, 9.3221743e-10});
     });
 }
 
 double TRefrigR500::CondBubT(double T) const {
-    return 0.087983869 - 0.00044647576 * (T - 273.15);
+    return 0.087983869 - 0.00044647576 * kiv::KToC(T);
 }
 
 double TRefrigR500::CondGasTP(double /*T*/, double /*P*/) const {

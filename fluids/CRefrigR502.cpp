@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{3, CreateFluid<TRefrigR502>};
@@ -52,26 +53,26 @@ TRefrigR502::TRefrigR502() {
 // Transport: R22's reference data carried over by corresponding states, fitted in these forms
 // by tools/fit/fit_transport.py R502 (no measured data in the reference tables).
 double TRefrigR502::MuBubT(double T) const {
-    if (T > 270) return LiquidViscosityExp(T, 4906.9927, -12.375938, -557672.03);
-    return LiquidViscosityExp(T, 1502.1457, -6.2176252, -87304.349);
+    if (T > 270) return transport::ExpViscosity(T, 4906.9927, -12.375938, -557672.03);
+    return transport::ExpViscosity(T, 1502.1457, -6.2176252, -87304.349);
 }
 
 double TRefrigR502::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 193.14822, 0.57730676, -1874.6583);
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 193.14822, 0.57730676, -1874.6583);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.07297151, 0.00092453553, -3.49071e-06, 4.6098335e-09});
     });
 }
 
 double TRefrigR502::CondBubT(double T) const {
-    return 0.070299687 - 0.00036910099 * (T - 273.15);
+    return 0.070299687 - 0.00036910099 * kiv::KToC(T);
 }
 
 // The saturated vapour's fit takes degF as 1.8 T - 459.67.
 double TRefrigR502::CondGasTP(double T, double P) const {
     const double lambda0 =
         Polynomial(T, {0.0018572461, -8.618086e-06, 1.3607799e-07, -7.0659498e-11});
-    return VapourTransport(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
         const double tF = 1.8 * t - 459.67;
         if (tF >= 120)
             return 1.73073 *

@@ -2,10 +2,12 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
 using kiv::Div;
 using kiv::Finite;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{36, CreateFluid<TRefrigR507>};
@@ -75,8 +77,8 @@ double TRefrigR507::CpBubT(double T, double /*VGuess*/) const {
 }
 
 double TRefrigR507::MuBubT(double T) const {
-    const double t = T - 273.15;
-    return Finite(kiv::Exp(Polynomial(t, {-1.76262, -0.0136, -6.0177e-6, -2.2129e-8})) * 0.001);
+    return transport::ExpPolynomialViscosity(kiv::KToC(T),
+                                             {-1.76262, -0.0136, -6.0177e-6, -2.2129e-8});
 }
 
 double TRefrigR507::MuGasTP(double /*T*/, double /*P*/) const {
@@ -85,11 +87,11 @@ double TRefrigR507::MuGasTP(double /*T*/, double /*P*/) const {
 
 double TRefrigR507::CondBubT(double T) const {
     if (T < 224.15 || T > 334.15) return ErrorValue;
-    return (75.115 - 0.3999 * (T - 273.15)) * 0.001;
+    return (75.115 - 0.3999 * kiv::KToC(T)) * 0.001;
 }
 
 double TRefrigR507::CondGasTP(double T, double P) const {
     if (T < 223.15 || T > 333.15 || P < PDewT(T) - 100) return ErrorValue;
-    const double t = T - 273.15;
+    const double t = kiv::KToC(T);
     return Polynomial(t, {12.791, 0.10017, 6.8586e-4, 1.1106e-5, 5.0437e-8}) * 0.001;
 }

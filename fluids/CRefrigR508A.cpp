@@ -2,12 +2,13 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 #include <cmath>
 
 using kiv::Div;
 using kiv::Finite;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{27, CreateFluid<TRefrigR508A>};

@@ -1,19 +1,28 @@
 #include "CRefrigR508B.h"
 
+#include "CMartinHouDuPont.h"
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+
+#include <array>
 
 using kiv::Div;
 using kiv::Finite;
+using transport::Polynomial;
 
 namespace {
 const TNativeFluidRegistration Registration{46, CreateFluid<TRefrigR508B>};
 
-constexpr double DewCoefficients[6] = {-1.418424, -6.591629, -0.61203,
-                                       -4.21582,  -11.27539, -21.9375};
-constexpr double BubbleCoefficients[6] = {-1.41801, -6.5762,  -0.27991,
-                                          -1.45324, -0.06623, -2.91797};
+// The saturation correlations in the DuPont family's forms, coefficients from index 1.
+constexpr std::array<double, 7> DewCoefficients{0,        -1.418424, -6.591629, -0.61203,
+                                                -4.21582, -11.27539, -21.9375};
+constexpr std::array<double, 7> BubbleCoefficients{0,        -1.41801, -6.5762, -0.27991,
+                                                   -1.45324, -0.06623, -2.91797};
+constexpr double SaturationShift = 0.2152446; ///< X of the bubble and dew pressures
+constexpr std::array<double, 7> LiquidEnthalpy{0,        141.0669, -356.2656, -349.375,
+                                               404.8125, 2480,     2840};
+constexpr double LiquidEnthalpyShift = 0.5735279;
 } // namespace
 
 TRefrigR508B::TRefrigR508B() {
@@ -49,18 +58,12 @@ TRefrigR508B::TRefrigR508B() {
     InitDiagramDefaults(*this);
 }
 
-double TRefrigR508B::SaturationPressure(const double (&C)[6], double T) const {
-    const double Tr = T / FTCK;
-    const double t = 1 - Tr - 0.2152446;
-    return Finite(FPCK * kiv::Exp(Div(Polynomial(t, {C[0], C[1], C[2], C[3], C[4], C[5]}), Tr)));
-}
-
 double TRefrigR508B::PDewT(double T) const {
-    return SaturationPressure(DewCoefficients, T);
+    return TMartinHouDuPont::SaturationPressure(DewCoefficients, SaturationShift, T, FTCK, FPCK);
 }
 
 double TRefrigR508B::PBubT(double T) const {
-    return SaturationPressure(BubbleCoefficients, T);
+    return TMartinHouDuPont::SaturationPressure(BubbleCoefficients, SaturationShift, T, FTCK, FPCK);
 }
 
 double TRefrigR508B::TBubP(double P, double TGuess) const {
@@ -74,8 +77,7 @@ double TRefrigR508B::DPDewDT(double /*T*/) const {
 // h' = 1000 (141.0669 - 356.2656 z - 349.375 z^2 + 404.8125 z^3 + 2480 z^4 + 2840 z^5) + H0,
 // z = tau^(1/3) - 0.5735279
 double TRefrigR508B::HBubT(double T, double /*VGuess*/) const {
-    const double z = Power(1 - T / FTCK, 1.0 / 3.0) - 0.5735279;
-    return Finite(1000 * Polynomial(z, {141.0669, -356.2656, -349.375, 404.8125, 2480, 2840}) +
+    return Finite(TMartinHouDuPont::LiquidEnthalpy(LiquidEnthalpy, LiquidEnthalpyShift, T, FTCK) +
                   FH0);
 }
 
@@ -95,7 +97,7 @@ double TRefrigR508B::VTS(double T, double S, Byte /*xLiqGas*/, double /*VGuess*/
 
 // R23's reference data carried over by corresponding states: tools/fit/fit_transport.py R508B.
 double TRefrigR508B::MuBubT(double T) const {
-    return LiquidViscosityExp(T, 2250.513, -8.6343663, -160581.8);
+    return transport::ExpViscosity(T, 2250.513, -8.6343663, -160581.8);
 }
 
 double TRefrigR508B::MuGasTP(double /*T*/, double /*P*/) const {

@@ -20,8 +20,4 @@ public:
     double MuGasTP(double T, double P) const override;   ///< ErrorValue
     double CondBubT(double T) const override;            ///< ErrorValue
     double CondGasTP(double T, double P) const override; ///< ErrorValue
-
-private:
-    /// PCK exp(sum_k C[k] t^k / Tr), t = 1 - Tr - 0.2152446
-    double SaturationPressure(const double (&C)[6], double T) const;
 };

@@ -4,7 +4,7 @@
 #include "TransportForms.h"
 
 using kiv::Finite;
-using transport::Cubic;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 // Fitted with tools/fit/rey_fit.py R600 (gas constant and TP as given).
@@ -73,10 +73,10 @@ double TRefrigR600::MuBubT(double T) const {
 double TRefrigR600::MuGasTP(double T, double P) const {
     const double mu0 =
         transport::DiluteViscosity(T, 478.8752583143559, 0.9451697800702265, -19517.62708645749);
-    if (T >= FTCK) return Finite(mu0);
-    const double mus = 0.001 * Cubic(T, -0.006891117300824467, 0.00012258000806389984,
-                                     -4.412833498495868e-07, 6.34934111106862e-10);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+        return 0.001 * Polynomial(t, {-0.006891117300824467, 0.00012258000806389984,
+                                      -4.412833498495868e-07, 6.34934111106862e-10});
+    });
 }
 
 double TRefrigR600::CondBubT(double T) const {
@@ -84,14 +84,13 @@ double TRefrigR600::CondBubT(double T) const {
 }
 
 double TRefrigR600::CondGasTP(double T, double P) const {
-    const double it = kiv::Div(1.0, T);
-    const double lambda0 = kiv::Div(kiv::Sqrt(T), Cubic(it, -59.18109827599377, 192452.13235467908,
-                                                        60568997.99052232, -5966882911.7461405));
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = T < ConductivitySwitch
-                               ? Cubic(T, -0.0065332403608317985, 0.00012514275630869516,
-                                       -4.3207297978166946e-07, 9.139082699261314e-10)
-                               : Cubic(T, -289.6245686685551, 2.1294707016309817,
-                                       -0.005219614923584739, 4.265743095381151e-06);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    const double lambda0 = transport::DiluteGas(T, 192452.13235467908, -59.18109827599377,
+                                                60568997.99052232, -5966882911.7461405);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        if (t < ConductivitySwitch)
+            return Polynomial(t, {-0.0065332403608317985, 0.00012514275630869516,
+                                  -4.3207297978166946e-07, 9.139082699261314e-10});
+        return Polynomial(t, {-289.6245686685551, 2.1294707016309817, -0.005219614923584739,
+                              4.265743095381151e-06});
+    });
 }

@@ -4,7 +4,7 @@
 #include "TransportForms.h"
 
 using kiv::Finite;
-using transport::Cubic;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -78,31 +78,31 @@ double TRefrigR600a::MuBubT(double T) const {
 double TRefrigR600a::MuGasTP(double T, double P) const {
     const double mu0 =
         transport::DiluteViscosity(T, 436.95486064585447, 1.0254226789508734, -16625.251439014773);
-    if (T >= FTCK) return Finite(mu0);
-    const double mus = 0.001 * Cubic(T, -0.00568748154537639, 0.0001151115891671856,
-                                     -4.4377052561420446e-07, 6.876280264643207e-10);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+        return 0.001 * Polynomial(t, {-0.00568748154537639, 0.0001151115891671856,
+                                      -4.4377052561420446e-07, 6.876280264643207e-10});
+    });
 }
 
 double TRefrigR600a::CondBubT(double T) const {
     if (T < LiquidConductivitySwitch)
-        return Finite(Cubic(T, 0.1690360016378722, 0.00013966162694008117, -2.384577090849873e-06,
-                            3.4129205461144456e-09));
-    return Finite(Cubic(T, -26.1495578394772, 0.2127083728500419, -0.0005739805385283153,
-                        5.151342077558857e-07));
+        return Finite(Polynomial(T, {0.1690360016378722, 0.00013966162694008117,
+                                     -2.384577090849873e-06, 3.4129205461144456e-09}));
+    return Finite(Polynomial(
+        T, {-26.1495578394772, 0.2127083728500419, -0.0005739805385283153, 5.151342077558857e-07}));
 }
 
 double TRefrigR600a::CondGasTP(double T, double P) const {
-    const double it = kiv::Div(1.0, T);
-    const double lambda0 = kiv::Div(kiv::Sqrt(T), Cubic(it, -84.88159332979306, 272374.2792824818,
-                                                        10079902.944738112, 2136514288.798843));
-    if (T >= FTCK) return Finite(lambda0);
-    const double tF = transport::Fahrenheit(T);
-    const double lambdas =
-        transport::BtuConductivity *
-        (tF > VapourConductivitySwitch
-             ? Cubic(tF, 0.28324050946878593, -0.0024969073085796736, 5.8326887869807e-06, 0)
-             : Cubic(tF, 0.0072108442882235484, 3.011835145650938e-05, 3.945672174796103e-08,
-                     5.144709151811801e-11));
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    const double lambda0 = transport::DiluteGas(T, 272374.2792824818, -84.88159332979306,
+                                                10079902.944738112, 2136514288.798843);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
+        const double tF = transport::Fahrenheit(t);
+        if (tF > VapourConductivitySwitch)
+            return transport::BtuConductivity *
+                   Polynomial(tF,
+                              {0.28324050946878593, -0.0024969073085796736, 5.8326887869807e-06});
+        return transport::BtuConductivity *
+               Polynomial(tF, {0.0072108442882235484, 3.011835145650938e-05, 3.945672174796103e-08,
+                               5.144709151811801e-11});
+    });
 }

@@ -8,6 +8,7 @@
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -30,6 +31,17 @@ double ExponentialIntegral(double rr) {
 constexpr double BlendWidth = 0.35;
 constexpr double VolumeAtBlend = 0.0036555;
 constexpr double CriticalBand = 0.02; ///< K below TCK where VCK is returned
+
+// W/(m K), fitted in Btu/(h ft F) on degF
+double SaturatedVapourConductivity(double T) {
+    const double tF = transport::Fahrenheit(T);
+    if (tF <= 120)
+        return transport::BtuConductivity * (0.0115774 + 2.94643e-5 * tF + 3.42262e-7 * tF * tF);
+    if (tF <= 240)
+        return transport::BtuConductivity * (0.0182143 - 8.39286e-5 * tF + 8.03571e-7 * tF * tF);
+    // stored with 4 for 4e-5, which meets the branch below at 240 degF
+    return transport::BtuConductivity * (2.3434 - 0.01918 * tF + 4e-5 * tF * tF);
+}
 
 } // namespace
 
@@ -130,11 +142,10 @@ double TRefrigR717::MuBubT(double T) const {
 double TRefrigR717::MuGasTP(double T, double P) const {
     const double mu0 = T > 500 ? transport::DiluteViscosity(T, 481.745, 0.43106, -31700)
                                : transport::DiluteViscosity(T, 492.273, 0.41986, -34532, 273559);
-    if (T >= FTCK) return Finite(mu0);
-    const double mus =
-        T > 350 ? 0.001 * transport::Cubic(T, -0.8064, 0.00687245, -1.93571e-5, 1.83333e-8)
-                : 0.001 * transport::Cubic(T, -0.00534835, 1.1418e-4, -3.35825e-7, 4.72675e-10);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, mu0, [](double t) {
+        if (t > 350) return 0.001 * Polynomial(t, {-0.8064, 0.00687245, -1.93571e-5, 1.83333e-8});
+        return 0.001 * Polynomial(t, {-0.00534835, 1.1418e-4, -3.35825e-7, 4.72675e-10});
+    });
 }
 
 double TRefrigR717::CondBubT(double T) const {
@@ -142,20 +153,9 @@ double TRefrigR717::CondBubT(double T) const {
 }
 
 double TRefrigR717::CondGasTP(double T, double P) const {
-    const double lambda0 =
-        T < 600 ? Div(kiv::Sqrt(T),
-                      Div(162117, T) + 44.1058 + Div(3.06394e7, T * T) - Div(5.92579e9, T * T * T))
-                : Div(kiv::Sqrt(T), 140.701 - Div(37150.1, T) + Div(1.81028e8, T * T) -
-                                        Div(4.50135e10, T * T * T));
-    if (T >= FTCK) return Finite(lambda0);
-    const double tF = transport::Fahrenheit(T);
-    double lambdas = 0.0;
-    if (tF <= 120)
-        lambdas = 0.0115774 + 2.94643e-5 * tF + 3.42262e-7 * tF * tF;
-    else if (tF <= 240)
-        lambdas = 0.0182143 - 8.39286e-5 * tF + 8.03571e-7 * tF * tF;
-    else // stored with 4 for 4e-5, which meets the branch below at 240 degF
-        lambdas = 2.3434 - 0.01918 * tF + 4e-5 * tF * tF;
-    lambdas *= transport::BtuConductivity;
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    const double lambda0 = T < 600
+                               ? transport::DiluteGas(T, 162117, 44.1058, 3.06394e7, -5.92579e9)
+                               : transport::DiluteGas(T, -37150.1, 140.701, 1.81028e8, -4.50135e10);
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0,
+                             SaturatedVapourConductivity);
 }

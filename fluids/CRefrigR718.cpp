@@ -3,6 +3,7 @@
 #include "FluidRegistration.h"
 #include "IdealGasForms.h"
 #include "TransportForms.h"
+#include "kivUnitConv.h"
 
 #include <array>
 #include <cmath>
@@ -10,7 +11,7 @@
 using kiv::Div;
 using kiv::Finite;
 using kiv::Ln;
-using transport::Cubic;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -46,34 +47,40 @@ constexpr std::array<double, 6> IdealGasG{46000,        1011.249,    0.83893,
 
 // Dilute gas: 1e-6 sqrt(T)/(b/T^2 + c/T + d), Pa s, sets from 280, 500 and 750 K.
 double DiluteViscosity(double T) {
-    const auto form = [T](double b, double c, double d) {
-        return Div(1e-6 * kiv::Sqrt(T), Div(b, T * T) + Div(c, T) + d);
-    };
-    if (T < 500) return form(16018, 365.423, 0.500699);
-    if (T < 750) return form(-13608, 490.099, 0.368683);
-    return form(-443383, 575.159, 0.309818);
+    if (T < 500) return transport::DiluteViscosity(T, 365.423, 0.500699, 16018);
+    if (T < 750) return transport::DiluteViscosity(T, 490.099, 0.368683, -13608);
+    return transport::DiluteViscosity(T, 575.159, 0.309818, -443383);
 }
 
 // Dilute gas: sqrt(T)/(c/T^2 + b/T + d), W/(m K), sets from 273, 500 and 750 K.
 double DiluteConductivity(double T) {
-    const auto form = [T](double c, double b, double d) {
-        return Div(kiv::Sqrt(T), Div(c, T * T) + Div(b, T) + d);
-    };
-    if (T < 500) return form(-4.88631e7, 480327, -138.818);
-    if (T < 750) return form(-7284290, 330796, -3.40306);
-    return form(5.43128e7, 172643, 98.308);
+    if (T < 500) return transport::DiluteGas(T, 480327, -138.818, -4.88631e7);
+    if (T < 750) return transport::DiluteGas(T, 330796, -3.40306, -7284290);
+    return transport::DiluteGas(T, 172643, 98.308, 5.43128e7);
 }
 
-// Fitted with tools/fit/rey_transport.py R718, pieces meeting at 500 and 600 K.
+// The saturated vapour, fitted with tools/fit/rey_transport.py R718 in pieces meeting at 500
+// and 600 K.
+double SaturatedVapourViscosity(double T) {
+    if (T < 500)
+        return 1e-6 * Polynomial(T, {-8.60592379307458, 0.0894774014437257, -0.00012556182376422757,
+                                     9.485212403175648e-08});
+    if (T < 600)
+        return 1e-6 * Polynomial(T, {-52.02466612502539, 0.37342217279292317,
+                                     -0.0007378351947915213, 5.309697193451608e-07});
+    return 1e-6 * Polynomial(T, {-67649.24066692716, 330.24449545730903, -0.5372884175408782,
+                                 0.0002914234774725101});
+}
+
 double SaturatedVapourConductivity(double T) {
     if (T < 500)
-        return Cubic(T, -0.026588504974133172, 0.0003292499733984494, -9.251423686059952e-07,
-                     1.098742585415817e-09);
+        return Polynomial(T, {-0.026588504974133172, 0.0003292499733984494, -9.251423686059952e-07,
+                              1.098742585415817e-09});
     if (T < 600)
-        return Cubic(T, -2.425023882387521, 0.014401712598971255, -2.848412570880743e-05,
-                     1.911434178283456e-08);
-    return Cubic(T, -2109.780643474847, 10.325896090827575, -0.01684578069137593,
-                 9.161178028335894e-06);
+        return Polynomial(T, {-2.425023882387521, 0.014401712598971255, -2.848412570880743e-05,
+                              1.911434178283456e-08});
+    return Polynomial(
+        T, {-2109.780643474847, 10.325896090827575, -0.01684578069137593, 9.161178028335894e-06});
 }
 
 constexpr double IceLimit = 273; ///< K, below it the vapour conductivity is the dilute gas's
@@ -177,10 +184,7 @@ double TRefrigR718::PDewT(double T) const {
                                6.2215701e-7 * T * T + 2.0747825e-9 * T * T * T -
                                9.484024e-13 * T * T * T * T + 4.1635019 * Ln(T)));
     const double w = 0.01 * (338.15 - T);
-    double sum = 0.0;
-    for (int k = 7; k >= 0; --k)
-        sum = sum * w + VapourF[k];
-    return Finite(FPCK * kiv::Exp((Div(FTCK, T) - 1) * sum));
+    return Finite(FPCK * kiv::Exp((Div(FTCK, T) - 1) * Polynomial(w, VapourF)));
 }
 
 double TRefrigR718::DPDewDT(double T) const {
@@ -199,24 +203,18 @@ double TRefrigR718::DPDewDT(double T) const {
 
 double TRefrigR718::VBubT(double T) const {
     if (std::fabs(T - FTCK) < 0.01) return FVCK;
-    static constexpr double D[] = {3.6711257, -28.512396, 222.6524,  -882.43852,
-                                   2000.2765, -2612.2557, 1829.7674, -533.5052};
     const double x = Power(1 - T / FTCK, 1.0 / 3.0);
-    double sum = 0.0;
-    for (int i = 8; i >= 1; --i)
-        sum = (sum + D[i - 1]) * x;
-    return Div(FVCK, 1 + sum);
+    return Div(FVCK, Polynomial(x, {1, 3.6711257, -28.512396, 222.6524, -882.43852, 2000.2765,
+                                    -2612.2557, 1829.7674, -533.5052}));
 }
 
 double TRefrigR718::MuBubT(double T) const {
     if (T < 273 || T > FTCK) return ErrorValue;
-    if (T >= 620) return Finite(Cubic(T, 51.616887, -0.25235392, 0.00041242857, -2.25e-7) / 1000);
-    const auto fit = [T](double b, double e, double c) {
-        return kiv::Exp(Div(b, T * T) + Div(e, T) + c) / 1000;
-    };
-    if (T < 350) return fit(638605, -2191.6, 0.030185);
-    if (T < 500) return fit(265531, 13.18574, -3.2295);
-    return fit(-1282750, 5875.87, -8.77361);
+    if (T >= 620)
+        return Finite(Polynomial(T, {51.616887, -0.25235392, 0.00041242857, -2.25e-7}) / 1000);
+    if (T < 350) return transport::ExpViscosity(T, -2191.6, 0.030185, 638605);
+    if (T < 500) return transport::ExpViscosity(T, 13.18574, -3.2295, 265531);
+    return transport::ExpViscosity(T, 5875.87, -8.77361, -1282750);
 }
 
 // Vapour: the dilute gas from 280 K, the saturated vapour (log rule) from 373 K up to the
@@ -224,7 +222,7 @@ double TRefrigR718::MuBubT(double T) const {
 double TRefrigR718::MuGasTP(double T, double P) const {
     if (T < 175 || T > 1000) return ErrorValue;
     if (T < 280) {
-        const double t = transport::Celsius(T);
+        const double t = kiv::KToC(T);
         const double p = P / 100000;
         return Finite((9.217616257965651e-6 + 1.095029244021369e-7 * t +
                        4.397578601066565e-10 * t * t + 6.005009796453013e-13 * t * t * t -
@@ -233,32 +231,22 @@ double TRefrigR718::MuGasTP(double T, double P) const {
                        5.453771325246152e-9 * t * t * t - 0.053326101739125 * p));
     }
     const double mu0 = DiluteViscosity(T);
-    if (T < 373 || T >= FTCK) return Finite(mu0);
-    // Fitted with tools/fit/rey_transport.py R718.
-    double mus = 0.0;
-    if (T < 500)
-        mus = Cubic(T, -8.60592379307458, 0.0894774014437257, -0.00012556182376422757,
-                    9.485212403175648e-08);
-    else if (T < 600)
-        mus = Cubic(T, -52.02466612502539, 0.37342217279292317, -0.0007378351947915213,
-                    5.309697193451608e-07);
-    else
-        mus = Cubic(T, -67649.24066692716, 330.24449545730903, -0.5372884175408782,
-                    0.0002914234774725101);
-    return Finite(transport::Isotherm(TIsothermRule::Logarithmic, mu0, 1e-6 * mus, P, PDewT(T)));
+    if (T < 373) return Finite(mu0);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0,
+                             SaturatedVapourViscosity);
 }
 
 // Fitted with tools/fit/rey_transport.py R718, pieces meeting at 500 and 600 K.
 double TRefrigR718::CondBubT(double T) const {
     if (T < 273 || T > FTCK) return ErrorValue;
     if (T < 500)
-        return Finite(Cubic(T, -1.124630842203792, 0.011168153313649327, -2.2024276608172417e-05,
-                            1.3506714176766136e-08));
+        return Finite(Polynomial(T, {-1.124630842203792, 0.011168153313649327,
+                                     -2.2024276608172417e-05, 1.3506714176766136e-08}));
     if (T < 600)
-        return Finite(Cubic(T, 16.995642200835622, -0.09093211847113654, 0.00017007872975213315,
-                            -1.0726039574901683e-07));
-    return Finite(Cubic(T, -2718.0934813216254, 13.199800440411165, -0.02135486772984731,
-                        1.1511398463736536e-05));
+        return Finite(Polynomial(T, {16.995642200835622, -0.09093211847113654,
+                                     0.00017007872975213315, -1.0726039574901683e-07}));
+    return Finite(Polynomial(T, {-2718.0934813216254, 13.199800440411165, -0.02135486772984731,
+                                 1.1511398463736536e-05}));
 }
 
 // Below 273 K (over ice, at most 611 Pa) the vapour is a dilute gas: the temperature dependence
@@ -269,9 +257,7 @@ double TRefrigR718::CondGasTP(double T, double P) const {
     if (T < IceLimit)
         return Finite(DiluteConductivity(T) * SaturatedVapourConductivity(IceLimit) /
                       DiluteConductivity(IceLimit));
-    const double lambda0 = DiluteConductivity(T);
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = SaturatedVapourConductivity(T);
-    if (T < 373) return Finite(lambdas);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    if (T < 373) return Finite(SaturatedVapourConductivity(T));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, DiluteConductivity(T),
+                             SaturatedVapourConductivity);
 }

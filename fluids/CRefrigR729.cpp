@@ -9,7 +9,7 @@
 
 using kiv::Div;
 using kiv::Finite;
-using transport::Cubic;
+using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
@@ -39,16 +39,26 @@ constexpr double ConductivityHigh = 1000;  ///< K
 // lambda0 = sqrt(T)/(b/T^3 + c/T^2 + d/T + e), three sets switching at 300 and 600 K; above the
 // table's temperatures with a constant Eucken factor.
 double DiluteConductivity(double T) {
-    const double it = Div(1.0, T);
-    double d = 0.0;
     if (T < 300)
-        d = Cubic(it, 526.5299046620893, 34576.987672468545, 3546862.1085481443,
-                  -169835154.0700399);
-    else if (T < 600)
-        d = Cubic(it, 243.15633587592316, 273766.7855048405, -65330898.80946543, 6603167377.800759);
-    else
-        d = Cubic(it, 302.2630652130819, 146485.9172474519, 23183002.69620434, -13471243970.475342);
-    return Div(kiv::Sqrt(T), d);
+        return transport::DiluteGas(T, 34576.987672468545, 526.5299046620893, 3546862.1085481443,
+                                    -169835154.0700399);
+    if (T < 600)
+        return transport::DiluteGas(T, 273766.7855048405, 243.15633587592316, -65330898.80946543,
+                                    6603167377.800759);
+    return transport::DiluteGas(T, 146485.9172474519, 302.2630652130819, 23183002.69620434,
+                                -13471243970.475342);
+}
+
+double SaturatedVapourViscosity(double T) {
+    return 0.001 * (T >= 105 ? 0.27642 - 0.00485119 * T + 2.19199e-5 * T * T : 1e-4 * T - 0.0025);
+}
+
+double SaturatedVapourConductivity(double T) {
+    if (T < ConductivitySwitch)
+        return Polynomial(T, {-0.02243085355001343, 0.0009627897296796772, -1.1380380947453769e-05,
+                              5.022540121194534e-08});
+    return Polynomial(
+        T, {-54.29283937263736, 1.3202254649175575, -0.010703078389934654, 2.893873166623373e-05});
 }
 
 } // namespace
@@ -173,28 +183,20 @@ double TRefrigR729::MuBubT(double T) const {
 double TRefrigR729::MuGasTP(double T, double P) const {
     if (T < ViscosityLimit) return ErrorValue;
     const double mu0 = transport::DiluteViscosity(T, 85.22974, 0.671692, -2111.475, 106417);
-    if (T >= FTCK) return Finite(mu0);
-    const double mus =
-        0.001 * (T >= 105 ? 0.27642 - 0.00485119 * T + 2.19199e-5 * T * T : 1e-4 * T - 0.0025);
-    return Finite(transport::Isotherm(TIsothermRule::Logarithmic, mu0, mus, P, PDewT(T)));
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0,
+                             SaturatedVapourViscosity);
 }
 
 double TRefrigR729::CondBubT(double T) const {
     if (T < FTMIN || T > FTCK) return ErrorValue;
     if (T < ConductivitySwitch) return Finite(0.28425 - 0.001736 * T - 1.998e-6 * T * T);
-    return Finite(Cubic(T, -289.08107257086317, 6.870566835879252, -0.054391817170474345,
-                        0.00014346202449084692));
+    return Finite(Polynomial(T, {-289.08107257086317, 6.870566835879252, -0.054391817170474345,
+                                 0.00014346202449084692}));
 }
 
 double TRefrigR729::CondGasTP(double T, double P) const {
     if (T < ConductivityLow || T > ConductivityHigh) return ErrorValue;
-    const double lambda0 = DiluteConductivity(T);
-    if (T >= FTCK) return Finite(lambda0);
-    const double lambdas = T < ConductivitySwitch
-                               ? Cubic(T, -0.02243085355001343, 0.0009627897296796772,
-                                       -1.1380380947453769e-05, 5.022540121194534e-08)
-                               : Cubic(T, -54.29283937263736, 1.3202254649175575,
-                                       -0.010703078389934654, 2.893873166623373e-05);
-    if (T < VapourRuleLimit) return Finite(lambdas);
-    return Finite(transport::Isotherm(TIsothermRule::Linear, lambda0, lambdas, P, PDewT(T)));
+    if (T < VapourRuleLimit) return Finite(SaturatedVapourConductivity(T));
+    return transport::Vapour(*this, TIsothermRule::Linear, T, P, DiluteConductivity(T),
+                             SaturatedVapourConductivity);
 }

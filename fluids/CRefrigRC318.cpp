@@ -2,10 +2,11 @@
 
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
+#include "kivUnitConv.h"
 
-using kiv::Div;
-using kiv::Finite;
+using transport::Polynomial;
+using transport::TIsothermRule;
 
 namespace {
 const TNativeFluidRegistration Registration{35, CreateFluid<TRefrigRC318>};
@@ -53,19 +54,19 @@ TRefrigRC318::TRefrigRC318() {
 
 // Transport: the reference tables' data in these forms, tools/fit/fit_transport.py RC318.
 double TRefrigRC318::MuBubT(double T) const {
-    if (T > 310) return LiquidViscosityExp(T, 11115.132, -20.899743, -1550758.2);
-    return LiquidViscosityExp(T, 2236.7691, -6.9036741, -143487.88);
+    if (T > 310) return transport::ExpViscosity(T, 11115.132, -20.899743, -1550758.2);
+    return transport::ExpViscosity(T, 2236.7691, -6.9036741, -143487.88);
 }
 
 double TRefrigRC318::MuGasTP(double T, double P) const {
-    const double mu0 = DiluteGasViscosity(T, 157.68301, 0.78757804, 18028.581);
-    return VapourTransport(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
+    const double mu0 = transport::DiluteViscosity(T, 157.68301, 0.78757804, 18028.581);
+    return transport::Vapour(*this, TIsothermRule::Logarithmic, T, P, mu0, [](double t) {
         return 0.001 * Polynomial(t, {-0.97286312, 0.0090840559, -2.8098297e-05, 2.9159927e-08});
     });
 }
 
 double TRefrigRC318::CondBubT(double T) const {
-    return 0.07096122 - 0.00026593244 * (T - 273.15);
+    return 0.07096122 - 0.00026593244 * kiv::KToC(T);
 }
 
 // The stored cubic reads 1.158167 T, four orders of magnitude above the gas (350 W/(m K) at

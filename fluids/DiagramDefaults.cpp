@@ -1,11 +1,13 @@
 #include "DiagramDefaults.h"
 
+#include "kivUnitConv.h"
+
 #include <cmath>
 
 void InitDiagramDefaults(TRefrigerant& Fluid) {
     const double pMaxBar = std::round(1.5 * Fluid.PCK() / 1e5);
-    const double tMaxC = std::round(Fluid.TCK() - 273.15 + 50);
-    const double tMinC = std::round(Fluid.TMIN() - 273.15);
+    const double tMaxC = std::round(kiv::KToC(Fluid.TCK()) + 50);
+    const double tMinC = std::round(kiv::KToC(Fluid.TMIN()));
 
     TInitDiagramVals& ph = Fluid.FInitDiagramVals;
     ph.PInitMin = 1;

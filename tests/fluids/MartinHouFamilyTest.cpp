@@ -4,6 +4,7 @@
 #include "CRefrigR12.h"
 #include "CRefrigR22.h"
 #include "CRefrigR410A.h"
+#include "CRefrigR410B.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,19 @@ TEST(MartinHouUK, R12LiquidVolumeAtTheCriticalCap) {
     const auto kelvin = [](double tau) { return ((1 - tau) * 693.3 - 459.7 - 32) / 1.8 + 273.15; };
     EXPECT_EQ(r12.VBubT(kelvin(0.5e-6)), 1 / (16.01891 * 34.84));
     EXPECT_LT(r12.VBubT(kelvin(2e-6)), 1 / (16.01891 * 34.84)); // denser just outside
+}
+
+// Within 1e-6 of the critical temperature the DuPont liquid volume is VCK, for the family's
+// R410A and for R410B, which holds the family's forms among its own equations.
+TEST(MartinHouDuPont, LiquidVolumeAtTheCriticalCap) {
+    for (const std::shared_ptr<TRefrigerant>& m :
+         {std::shared_ptr<TRefrigerant>(std::make_shared<TRefrigR410A>()),
+          std::shared_ptr<TRefrigerant>(std::make_shared<TRefrigR410B>())}) {
+        const double Tc = m->TCK(), Vc = m->VCK();
+        EXPECT_EQ(m->VBubT(Tc * (1 - 0.5e-6)), Vc) << m->RNumber();
+        EXPECT_EQ(m->VBubT(Tc), Vc) << m->RNumber();
+        EXPECT_LT(m->VBubT(Tc * (1 - 2e-6)), Vc) << m->RNumber(); // denser just outside
+    }
 }
 
 TEST(MartinHouDuPont, LiquidEnthalpyHasNoHRefButFollowsH0) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 namespace {
 
 TEST(OwnFormulations, PinnedVapourPressures) {
@@ -86,5 +89,36 @@ TEST(R410B, BubbleSideOfTheBlend) {
     EXPECT_GT(m.RT(T), 180e3); // about 220 kJ/kg
     EXPECT_LT(m.RT(T), 260e3);
 }
+
+// The Martin-Hou equations of R134a and R410B end at their co-volume, where the pressure
+// diverges: below it the model raises, as the families do, and no solver hands out such a volume
+// (the liquid solver once found R134a at 8600 kg/m3 on the far side).
+struct TCoVolumeCase {
+    const char* RNumber;
+    double b;    ///< m3/kg
+    double T, P; ///< K, Pa: a vapour state whose liquid-branch search crosses the co-volume
+};
+
+class CoVolume : public testing::TestWithParam<TCoVolumeCase> {};
+
+TEST_P(CoVolume, NoStateBeyondIt) {
+    const TCoVolumeCase& c = GetParam();
+    TRefrigerantWrapper w;
+    w.SetRNumber(c.RNumber);
+    ASSERT_NE(w.Refrigerant, nullptr);
+    EXPECT_THROW(w.Refrigerant->PTV(300, 0.999 * c.b, 1), EMathError);
+    EXPECT_THROW(w.Refrigerant->HTV(300, 0.5 * c.b, 1), EMathError);
+    EXPECT_EQ(w.PTV(300, 0.999 * c.b, 1), ErrorValue);
+    EXPECT_GT(std::fabs(w.PTV(300, 1.001 * c.b, 1)), 1e9); // the wall itself
+    for (const double V : {w.VTP(c.T, c.P, 0, -1), w.VLiqTP(c.T, c.P, -1)})
+        EXPECT_TRUE(V == ErrorValue || V > c.b) << V;
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnFormulations, CoVolume,
+                         testing::Values(TCoVolumeCase{"R134a", 0.0003455467, 233.87, 5489.2},
+                                         TCoVolumeCase{"R410B", 0.0004482622, 307.46, 3697758}),
+                         [](const testing::TestParamInfo<TCoVolumeCase>& Info) {
+                             return std::string(Info.param.RNumber);
+                         });
 
 } // namespace

@@ -2,7 +2,7 @@
 // correlations against the reference tables' saturated states.
 #include "CRefrigR22.h"
 #include "FluidAccuracy.h"
-#include "TransportFits.h"
+#include "TransportForms.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +12,18 @@
 namespace {
 
 TEST(IsothermRule, PassesThroughTheDiluteAndTheSaturatedValue) {
+    using transport::Isotherm;
+    using transport::TIsothermRule;
     for (TIsothermRule rule : {TIsothermRule::Linear, TIsothermRule::Logarithmic}) {
-        EXPECT_EQ(AlongIsotherm(rule, 5e5, 5e5, 1e-5, 1.4e-5), 1.4e-5);
-        EXPECT_NEAR(AlongIsotherm(rule, 1e5, 5e5, 1e-5, 1.4e-5), 1e-5, 1e-18);
+        EXPECT_EQ(Isotherm(rule, 1e-5, 1.4e-5, 5e5, 5e5), 1.4e-5);
+        EXPECT_NEAR(Isotherm(rule, 1e-5, 1.4e-5, 1e5, 5e5), 1e-5, 1e-18);
         // where the saturation pressure is 1 bar itself the line has no slope
-        EXPECT_EQ(AlongIsotherm(rule, 3e5, 1e5, 1e-5, 1.4e-5), 1e-5);
+        EXPECT_EQ(Isotherm(rule, 1e-5, 1.4e-5, 3e5, 1e5), 1e-5);
     }
     // halfway in ln p is halfway in the value for the logarithmic rule, in p for the linear one
     const double half = std::sqrt(1e5 * 4e5);
-    EXPECT_NEAR(AlongIsotherm(TIsothermRule::Logarithmic, half, 4e5, 1.0, 2.0), 1.5, 1e-12);
-    EXPECT_NEAR(AlongIsotherm(TIsothermRule::Linear, 2.5e5, 4e5, 1.0, 2.0), 1.5, 1e-12);
+    EXPECT_NEAR(Isotherm(TIsothermRule::Logarithmic, 1.0, 2.0, half, 4e5), 1.5, 1e-12);
+    EXPECT_NEAR(Isotherm(TIsothermRule::Linear, 1.0, 2.0, 2.5e5, 4e5), 1.5, 1e-12);
 }
 
 TEST(R22Transport, VapourRuleAtSaturationAndAboveTheCriticalPoint) {
