@@ -1,5 +1,6 @@
 #include "CRefrigR744.h"
 
+#include "FahrenheitFits.h"
 #include "IdealGasForms.h"
 #include "kivUnitConv.h"
 
@@ -137,17 +138,17 @@ double TRefrigR744::CondBubT(double T) const {
 }
 
 double TRefrigR744::CondGasTP(double T, double P) const {
-    const double t = 1.8 * T - 457.67;
+    const double t = FitFahrenheit(T);
     const double theta = 1.8 * T - 0.0005;
     double lambda0 = 0.0;
     if (t < 100)
-        lambda0 = 1.72958 * Sqrt(theta) /
+        lambda0 = BtuConductivity * Sqrt(theta) /
                   (Div(1559.05, theta) - 0.12812 - Div(99028.2, theta * theta)) / 1000;
     else if (t < 500)
-        lambda0 = 1.72958 * Sqrt(t) /
+        lambda0 = BtuConductivity * Sqrt(t) /
                   (105.739 / t + 0.97627 - 19793.2 / (t * t) + 936092 / (t * t * t)) / 1000;
     else
-        lambda0 = 1.72958 * Sqrt(t) /
+        lambda0 = BtuConductivity * Sqrt(t) /
                   (1.03025 - 369.806 / t + 405666 / (t * t) - 1.00877e8 / (t * t * t)) / 1000;
     if (T >= FTCK) return Finite(lambda0);
     const double Ps = PDewT(T);

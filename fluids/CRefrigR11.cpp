@@ -69,10 +69,10 @@ double TRefrigR11::CondBubT(double T) const {
 }
 
 double TRefrigR11::CondGasTP(double T, double P) const {
-    const double lambda0 = 0.00597101 + 2.28456e-5 * transport::Fahrenheit(T);
+    const double lambda0 = 0.00597101 + 2.28456e-5 * FitFahrenheit(T);
     return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
         if (t < 425) return 4.771e-5 * t - 0.00649;
-        return Polynomial(transport::Fahrenheit(t),
+        return Polynomial(FitFahrenheit(t),
                           {-1.2650659, 0.011744339, -3.6133669e-05, 3.7373455e-08});
     });
 }

@@ -68,7 +68,7 @@ double TRefrigR12::CondGasTP(double T, double P) const {
     // the dilute-gas form on degR
     const double lambda0 = transport::DiluteGas(1.8 * T, 716749.2, 420.391, 1.886802e8);
     return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        const double tF = transport::Fahrenheit(t);
+        const double tF = FitFahrenheit(t);
         return 0.00744906 + 2.67941e-5 * tF + 2.7736e-8 * tF * tF;
     });
 }

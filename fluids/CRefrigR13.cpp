@@ -71,6 +71,6 @@ double TRefrigR13::CondGasTP(double T, double P) const {
     // the dilute-gas form on degR
     const double lambda0 = transport::DiluteGas(1.8 * T, 650860.61, 287.1822, 1.0885269e+08);
     return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        return 0.011270239 + 4.4609986e-05 * transport::Fahrenheit(t);
+        return 0.011270239 + 4.4609986e-05 * FitFahrenheit(t);
     });
 }

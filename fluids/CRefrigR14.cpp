@@ -67,8 +67,8 @@ double TRefrigR14::CondBubT(double T) const {
 }
 
 double TRefrigR14::CondGasTP(double T, double P) const {
-    const double lambda0 = 0.012727254 + 3.9823385e-05 * transport::Fahrenheit(T);
+    const double lambda0 = 0.012727254 + 3.9823385e-05 * FitFahrenheit(T);
     return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        return Polynomial(transport::Fahrenheit(t), {0.023247097, 0.00015515807, 3.2052856e-07});
+        return Polynomial(FitFahrenheit(t), {0.023247097, 0.00015515807, 3.2052856e-07});
     });
 }

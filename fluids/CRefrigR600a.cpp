@@ -96,12 +96,12 @@ double TRefrigR600a::CondGasTP(double T, double P) const {
     const double lambda0 = transport::DiluteGas(T, 272374.2792824818, -84.88159332979306,
                                                 10079902.944738112, 2136514288.798843);
     return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
-        const double tF = transport::Fahrenheit(t);
+        const double tF = FitFahrenheit(t);
         if (tF > VapourConductivitySwitch)
-            return transport::BtuConductivity *
+            return BtuConductivity *
                    Polynomial(tF,
                               {0.28324050946878593, -0.0024969073085796736, 5.8326887869807e-06});
-        return transport::BtuConductivity *
+        return BtuConductivity *
                Polynomial(tF, {0.0072108442882235484, 3.011835145650938e-05, 3.945672174796103e-08,
                                5.144709151811801e-11});
     });

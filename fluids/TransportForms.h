@@ -4,6 +4,7 @@
 // conductivities in W/(m K).
 #include "CRefrigerant.h"
 #include "EngineMath.h"
+#include "FahrenheitFits.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -80,14 +81,6 @@ struct TLiquidViscosityFit {
 inline double LiquidViscosity(const TLiquidViscosityFit& Fit, double T) {
     if (T < Fit.Tsw) return ExpViscosity(T, Fit.A, Fit.B, Fit.C);
     return Polynomial(T, {Fit.c0, Fit.c1, Fit.c2, Fit.c3}) / 1000;
-}
-
-/// Conductivity fitted in Btu/(h ft F), converted to W/(m K).
-inline constexpr double BtuConductivity = 1.72958;
-
-/// Fahrenheit temperature of T (K) as the conductivity fits take it.
-inline double Fahrenheit(double T) {
-    return 1.8 * T - 457.67;
 }
 
 } // namespace transport
