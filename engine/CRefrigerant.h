@@ -265,6 +265,11 @@ public:
     /// compute the terms of T alone once per isotherm, and what P, h and s share once per state.
     virtual void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
                           std::span<TStateTV> states) const;
+    /// The three states of a forward-difference pass: at[0] at (iso.T, V), at[1] at
+    /// (iso.T, VPlus), at[2] at (hotter.T, V), each exactly as StatesTV gives it. A family may
+    /// share what depends on V alone between at[0] and at[2].
+    virtual void ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus,
+                                 unsigned parts, std::span<TStateTV, 3> at) const;
     /// @}
 
     /// @name Helpers

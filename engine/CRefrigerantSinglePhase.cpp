@@ -2,6 +2,7 @@
 #include "CRefrigerant.h"
 #include "SolverMemo.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -118,15 +119,12 @@ void Linearise(const TRefrigerant& m, TQuantity q1, TQuantity q2, double T, doub
                TLinearised& l1, TLinearised& l2) {
     const unsigned parts = PartOf(q1) | PartOf(q2);
     const double dV = DerivStepRelV * V;
-    const double volumes[2] = {V, V + dV};
     TIsotherm isotherm(T), hotterIsotherm(T + DerivStepT);
-    TStateTV at[2];
-    m.StatesTV(isotherm, volumes, parts, at);
-    TStateTV hotter;
-    m.StatesTV(hotterIsotherm, {&V, 1}, parts, {&hotter, 1});
+    std::array<TStateTV, 3> at;
+    m.ForwardStatesTV(isotherm, hotterIsotherm, V, V + dV, parts, at);
     auto linearise = [&](TQuantity q) {
         const double f0 = Value(at[0], q);
-        return TLinearised{f0, ForwardDiffT(Value(hotter, q), f0),
+        return TLinearised{f0, ForwardDiffT(Value(at[2], q), f0),
                            ForwardDiffV(Value(at[1], q), f0, dV)};
     };
     l1 = linearise(q1);
@@ -216,6 +214,13 @@ void TRefrigerant::StatesTV(TIsotherm& iso, std::span<const double> V, unsigned 
         if (parts & spH) states[k].H = HTV(iso.T, V[k], 1);
         if (parts & spS) states[k].S = STV(iso.T, V[k], 1);
     }
+}
+
+void TRefrigerant::ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus,
+                                   unsigned parts, std::span<TStateTV, 3> at) const {
+    const double volumes[2] = {V, VPlus};
+    StatesTV(iso, volumes, parts, at.first<2>());
+    StatesTV(hotter, {&V, 1}, parts, at.last<1>());
 }
 
 // --- Volume from T and P -------------------------------------------------------------------

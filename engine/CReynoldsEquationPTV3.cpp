@@ -89,36 +89,62 @@ void TReynoldsEquationPTV3::FillTerms(TIsotherm& iso, unsigned parts) const {
 
 // Per state the exponential is taken first, so that few values live across its call.
 template <unsigned Parts>
+TReynoldsEquationPTV3::TDensityTerms TReynoldsEquationPTV3::DensityTerms(double V) const {
+    TDensityTerms d;
+    d.V = V;
+    d.rho = Div(1.0, V);
+    d.r2 = d.rho * d.rho;
+    d.E = std::exp(-Gamma * d.r2);
+    if constexpr ((Parts & spS) != 0) d.LnRho = kiv::Ln(d.rho);
+    return d;
+}
+
+template <unsigned Parts>
+void TReynoldsEquationPTV3::StateAt(const TIsotherm& iso, const TDensityTerms& d,
+                                    TStateTV& state) const {
+    const double T = iso.T;
+    const auto& t = iso.Terms;
+    const double rho = d.rho, r2 = d.r2, E = d.E;
+    const double r3 = r2 * rho, r4 = r3 * rho, r5 = r4 * rho;
+    if constexpr ((Parts & (spP | spH)) != 0) {
+        const double r6 = r5 * rho;
+        state.P = Finite(rho * RGas * T + r2 * t[tP2] + r3 * t[tP3] + r4 * t[tP4] + r5 * t[tP5] +
+                         r6 * A[13] + E * (r3 * t[tB] + r5 * t[tC]));
+    }
+    if constexpr ((Parts & spH) != 0) {
+        const double u = t[tU0] + rho * t[tU1] + r2 / 2 * t[tU2] + r3 / 3 * A[10] +
+                         r4 / 4 * A[12] + r5 / 5 * A[13] + t[tUB] * (1 - E) / (2 * Gamma) +
+                         t[tUC] * ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
+        state.H = Finite(state.P * d.V + u + FHRef + FH0);
+    }
+    if constexpr ((Parts & spS) != 0) {
+        const double s = t[tS0] - RGas * d.LnRho - rho * t[tS1] - r2 / 2 * t[tS2] -
+                         r3 / 3 * A[9] - r4 / 4 * A[11] - t[tdB] * (1 - E) / (2 * Gamma) -
+                         t[tdC] * (1 - E) / (2 * Gamma * Gamma) + t[tdC] * r2 * E / (2 * Gamma) +
+                         FSRef + FS0;
+        state.S = Finite(s);
+    }
+}
+
+template <unsigned Parts>
 void TReynoldsEquationPTV3::StatesAtV(TIsotherm& iso, std::span<const double> V,
                                       std::span<TStateTV> states) const {
     FillTerms(iso, Parts);
-    const double T = iso.T;
-    const auto& t = iso.Terms;
-    for (std::size_t k = 0; k < V.size(); ++k) {
-        const double rho = Div(1.0, V[k]);
-        const double r2 = rho * rho;
-        const double E = std::exp(-Gamma * r2);
-        const double r3 = r2 * rho, r4 = r3 * rho, r5 = r4 * rho;
-        TStateTV& state = states[k];
-        if constexpr ((Parts & (spP | spH)) != 0) {
-            const double r6 = r5 * rho;
-            state.P = Finite(rho * RGas * T + r2 * t[tP2] + r3 * t[tP3] + r4 * t[tP4] +
-                             r5 * t[tP5] + r6 * A[13] + E * (r3 * t[tB] + r5 * t[tC]));
-        }
-        if constexpr ((Parts & spH) != 0) {
-            const double u = t[tU0] + rho * t[tU1] + r2 / 2 * t[tU2] + r3 / 3 * A[10] +
-                             r4 / 4 * A[12] + r5 / 5 * A[13] + t[tUB] * (1 - E) / (2 * Gamma) +
-                             t[tUC] * ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
-            state.H = Finite(state.P * V[k] + u + FHRef + FH0);
-        }
-        if constexpr ((Parts & spS) != 0) {
-            const double s = t[tS0] - RGas * kiv::Ln(rho) - rho * t[tS1] - r2 / 2 * t[tS2] -
-                             r3 / 3 * A[9] - r4 / 4 * A[11] - t[tdB] * (1 - E) / (2 * Gamma) -
-                             t[tdC] * (1 - E) / (2 * Gamma * Gamma) +
-                             t[tdC] * r2 * E / (2 * Gamma) + FSRef + FS0;
-            state.S = Finite(s);
-        }
-    }
+    for (std::size_t k = 0; k < V.size(); ++k)
+        StateAt<Parts>(iso, DensityTerms<Parts>(V[k]), states[k]);
+}
+
+// The state at the hotter temperature has the same density, so the exponential and the
+// logarithm of the first state serve it too.
+template <unsigned Parts>
+void TReynoldsEquationPTV3::ForwardStatesAt(TIsotherm& iso, TIsotherm& hotter, double V,
+                                            double VPlus, std::span<TStateTV, 3> at) const {
+    FillTerms(iso, Parts);
+    FillTerms(hotter, Parts);
+    const TDensityTerms d = DensityTerms<Parts>(V);
+    StateAt<Parts>(iso, d, at[0]);
+    StateAt<Parts>(iso, DensityTerms<Parts>(VPlus), at[1]);
+    StateAt<Parts>(hotter, d, at[2]);
 }
 
 template <unsigned Parts> TStateTV TReynoldsEquationPTV3::StateTV(double T, double V) const {
@@ -141,22 +167,37 @@ double TReynoldsEquationPTV3::STV(double T, double V, Byte /*xLiqGas*/) const {
     return StateTV<spS>(T, V).S;
 }
 
+namespace {
+
 // Enthalpy always comes with its pressure; the other parts are only computed when asked for.
-void TReynoldsEquationPTV3::StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
-                                     std::span<TStateTV> states) const {
+template <class TWork> void WithParts(unsigned parts, TWork&& work) {
     switch (parts & (spP | spH | spS)) {
     case spP:
-        return StatesAtV<spP>(iso, V, states);
+        return work.template operator()<spP>();
     case spH:
     case spP | spH:
-        return StatesAtV<spP | spH>(iso, V, states);
+        return work.template operator()<spP | spH>();
     case spS:
-        return StatesAtV<spS>(iso, V, states);
+        return work.template operator()<spS>();
     case spP | spS:
-        return StatesAtV<spP | spS>(iso, V, states);
+        return work.template operator()<spP | spS>();
     default:
-        return StatesAtV<spP | spH | spS>(iso, V, states);
+        return work.template operator()<spP | spH | spS>();
     }
+}
+
+} // namespace
+
+void TReynoldsEquationPTV3::StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
+                                     std::span<TStateTV> states) const {
+    WithParts(parts, [&]<unsigned Parts>() { StatesAtV<Parts>(iso, V, states); });
+}
+
+void TReynoldsEquationPTV3::ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V,
+                                            double VPlus, unsigned parts,
+                                            std::span<TStateTV, 3> at) const {
+    WithParts(parts,
+              [&]<unsigned Parts>() { ForwardStatesAt<Parts>(iso, hotter, V, VPlus, at); });
 }
 
 // ln(P/Pc) = (Tc/T - 1) * sum F(k+1) x^k, x = T/Tp - 1

@@ -17,6 +17,8 @@ public:
     double VBubT(double T) const override; // D-2
     void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
                   std::span<TStateTV> states) const override;
+    void ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus,
+                         unsigned parts, std::span<TStateTV, 3> at) const override;
 
     /// Mode 1: integral of cv0 dT from TRef to T (J/kg); other modes: of cv0/T dT (J/(kg K)).
     virtual double IdealGasIntegral(Byte Mode, double T) const;
@@ -32,7 +34,17 @@ protected:
 
 private:
     void FillTerms(TIsotherm& iso, unsigned parts) const; // the terms of T alone
+    /// What a state takes from its volume alone; LnRho only when entropy is asked for.
+    struct TDensityTerms {
+        double V = 0, rho = 0, r2 = 0, E = 0, LnRho = 0;
+    };
+    template <unsigned Parts> TDensityTerms DensityTerms(double V) const;
+    template <unsigned Parts>
+    void StateAt(const TIsotherm& iso, const TDensityTerms& d, TStateTV& state) const;
     template <unsigned Parts>
     void StatesAtV(TIsotherm& iso, std::span<const double> V, std::span<TStateTV> states) const;
+    template <unsigned Parts>
+    void ForwardStatesAt(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus,
+                         std::span<TStateTV, 3> at) const;
     template <unsigned Parts> TStateTV StateTV(double T, double V) const;
 };
