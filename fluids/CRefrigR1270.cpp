@@ -3,7 +3,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-using kiv::Finite;
 
 namespace {
 
@@ -95,7 +94,7 @@ TRefrigR1270::TRefrigR1270() {
 }
 
 double TRefrigR1270::MuBubT(double T) const {
-    return T > FTCK ? ErrorValue : Finite(transport::LiquidViscosity(LiquidViscosity, T));
+    return transport::SaturatedLiquidViscosity(LiquidViscosity, T, FTCK);
 }
 
 double TRefrigR1270::MuGasTP(double, double) const {

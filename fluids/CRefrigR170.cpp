@@ -3,7 +3,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-using kiv::Finite;
 
 namespace {
 
@@ -63,7 +62,7 @@ TRefrigR170::TRefrigR170() {
 }
 
 double TRefrigR170::MuBubT(double T) const {
-    return T > FTCK ? ErrorValue : Finite(transport::LiquidViscosity(LiquidViscosity, T));
+    return transport::SaturatedLiquidViscosity(LiquidViscosity, T, FTCK);
 }
 
 double TRefrigR170::MuGasTP(double, double) const {

@@ -4,7 +4,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-using kiv::Finite;
 
 namespace {
 
@@ -50,7 +49,7 @@ TRefrigR601::TRefrigR601() {
 }
 
 double TRefrigR601::MuBubT(double T) const {
-    return T > FTCK ? ErrorValue : Finite(transport::LiquidViscosity(LiquidViscosity, T));
+    return transport::SaturatedLiquidViscosity(LiquidViscosity, T, FTCK);
 }
 
 double TRefrigR601::MuGasTP(double, double) const {

@@ -3,7 +3,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-using kiv::Finite;
 
 namespace {
 
@@ -103,7 +102,7 @@ TRefrigR728::TRefrigR728() {
 }
 
 double TRefrigR728::MuBubT(double T) const {
-    return T > FTCK ? ErrorValue : Finite(transport::LiquidViscosity(LiquidViscosity, T));
+    return transport::SaturatedLiquidViscosity(LiquidViscosity, T, FTCK);
 }
 double TRefrigR728::MuGasTP(double, double) const {
     return ErrorValue;

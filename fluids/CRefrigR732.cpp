@@ -3,7 +3,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-using kiv::Finite;
 
 namespace {
 
@@ -110,7 +109,7 @@ TRefrigR732::TRefrigR732() {
 }
 
 double TRefrigR732::MuBubT(double T) const {
-    return T > FTCK ? ErrorValue : Finite(transport::LiquidViscosity(LiquidViscosity, T));
+    return transport::SaturatedLiquidViscosity(LiquidViscosity, T, FTCK);
 }
 
 double TRefrigR732::MuGasTP(double, double) const {

@@ -93,7 +93,7 @@ double TRefrigR740::IdealGasIntegral(Byte Mode, double T) const {
 }
 
 double TRefrigR740::MuBubT(double T) const {
-    return T > FTCK ? ErrorValue : Finite(transport::LiquidViscosity(LiquidViscosity, T));
+    return transport::SaturatedLiquidViscosity(LiquidViscosity, T, FTCK);
 }
 
 double TRefrigR740::MuGasTP(double, double) const {

@@ -83,4 +83,9 @@ inline double LiquidViscosity(const TLiquidViscosityFit& Fit, double T) {
     return Polynomial(T, {Fit.c0, Fit.c1, Fit.c2, Fit.c3}) / 1000;
 }
 
+/// Pa s, of the saturated liquid: none above the critical temperature TCK (K).
+inline double SaturatedLiquidViscosity(const TLiquidViscosityFit& Fit, double T, double TCK) {
+    return T > TCK ? ErrorValue : kiv::Finite(LiquidViscosity(Fit, T));
+}
+
 } // namespace transport
