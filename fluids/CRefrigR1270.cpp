@@ -3,7 +3,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-
 namespace {
 
 const TNativeFluidRegistration Registration{38, CreateFluid<TRefrigR1270>};

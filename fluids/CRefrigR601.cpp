@@ -4,7 +4,6 @@
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
-
 namespace {
 
 const TNativeFluidRegistration Registration{48, CreateFluid<TRefrigR601>};
