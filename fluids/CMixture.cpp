@@ -315,12 +315,22 @@ double TMixture::STV(double T, double V, Byte /*xLiqGas*/) const {
     return kiv::Finite(EntropyTv(Composition(), T, FRMOL * V) / FRMOL + FS0);
 }
 
-double TMixture::VTP(double T, double P, Byte /*xLiqGas*/, double /*VGuess*/) const {
+double TMixture::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
+    if (xLiqGas == 0) return VLiqTP(T, P, VGuess);
     return VolumeTP(Composition(), T, P, TRoot::Gas) / FRMOL;
 }
 
+// The smallest root is the liquid where the cubic has three; where it has one, that root is a
+// liquid only above the critical temperature or when denser than the critical point of the
+// cubic forms (about 3.85 to 3.95 co-volumes): a gas is no answer on the liquid branch.
 double TMixture::VLiqTP(double T, double P, double /*VGuess*/) const {
-    return VolumeTP(Composition(), T, P, TRoot::Liquid) / FRMOL;
+    const TConcentrationVector z = Composition();
+    TMixParameters mix;
+    SetMixParameters(z, FNumComponents, T, mix);
+    const double v = VolumeWith(mix, T, P, TRoot::Liquid);
+    const bool oneRoot = v == VolumeWith(mix, T, P, TRoot::Gas);
+    if (oneRoot && T < FTCK && v > LiquidRootLimit * mix.BP) return ErrorValue;
+    return v / FRMOL;
 }
 
 // A failed bubble pressure must not become a state: the liquid root at P = ErrorValue would
@@ -334,12 +344,14 @@ double TMixture::VBubT(double T) const {
 // state of the equation of state.
 double TMixture::HBubT(double T, double /*VGuess*/) const {
     const double P = PBubT(T);
-    return IsErrorValue(P) ? ErrorValue : HTV(T, VLiqTP(T, P, -1.0), 1);
+    const double V = IsErrorValue(P) ? ErrorValue : VLiqTP(T, P, -1.0);
+    return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TMixture::SBubT(double T, double /*VGuess*/) const {
     const double P = PBubT(T);
-    return IsErrorValue(P) ? ErrorValue : STV(T, VLiqTP(T, P, -1.0), 1);
+    const double V = IsErrorValue(P) ? ErrorValue : VLiqTP(T, P, -1.0);
+    return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
 
 double TMixture::RT(double T) const {

@@ -73,7 +73,7 @@ public:
         }
     }
 
-    bool Converged(const TNewtonVector& Step) const {
+    bool Converged(const TNewtonVector& /*u*/, const TNewtonVector& Step) const {
         return StepsWithin(Step, 0, Size(), TPFlashTol);
     }
 
@@ -182,7 +182,7 @@ public:
         }
     }
 
-    bool Converged(const TNewtonVector& Step) const {
+    bool Converged(const TNewtonVector& /*u*/, const TNewtonVector& Step) const {
         return std::fabs(Step[0]) <= FC.VarTol && StepsWithin(Step, 1, Size(), CaloricCompTol);
     }
 
