@@ -295,6 +295,10 @@ public:
 
     /// @name Helpers
     /// @{
+    /// Pa, no saturated state at or above it: PCK, where a model's critical point is its own.
+    /// The blend model's critical point is not the mean of its components' that PCK holds: its
+    /// saturation solvers and TCK decide there.
+    virtual double SaturationPressureLimit() const;
     static double Power(double X, double Y); ///< exp(Y ln X), X > 0
     static double Log10(double X);           ///< ln X * 0.434294481903
     double HCK() const;                      ///< J/kg at the critical point
@@ -389,8 +393,9 @@ protected:
     double NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
                              double TGuess) const;
     /// The saturation temperature T a solver found for the pressure P, K: ErrorValue when P is
-    /// not below PCK, T is none or lies more than SaturationTTolerance outside TMIN..TCK, else T
-    /// inside that range. Every saturation temperature a model answers passes it.
+    /// not below SaturationPressureLimit, T is none or lies more than SaturationTTolerance
+    /// outside TMIN..TCK, else T inside that range. Every saturation temperature a model
+    /// answers passes it.
     double SaturationTemperature(double P, double T) const;
     /// K, how far a solver's saturation temperature may fall outside TMIN..TCK (its own
     /// tolerance) before it is no saturation temperature.

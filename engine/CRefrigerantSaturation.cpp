@@ -45,14 +45,18 @@ double TRefrigerant::SolveTDewP(double P, double TGuess) const {
 
 double TRefrigerant::NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
                                        double TGuess) const {
-    if (!(P < FPCK)) return ErrorValue;
+    if (!(P < SaturationPressureLimit())) return ErrorValue;
     return SaturationTemperature(P, SaturationNewton([&](double T) { return (this->*Pressure)(T); },
                                                      P, TGuess > 0 ? TGuess : 0.7 * FTCK,
                                                      FMaxIter + 1, FTCK));
 }
 
+double TRefrigerant::SaturationPressureLimit() const {
+    return FPCK;
+}
+
 double TRefrigerant::SaturationTemperature(double P, double T) const {
-    if (!(P < FPCK) || IsErrorValue(T) ||
+    if (!(P < SaturationPressureLimit()) || IsErrorValue(T) ||
         !(T >= FTMIN - SaturationTTolerance && T <= FTCK + SaturationTTolerance))
         return ErrorValue;
     return std::clamp(T, FTMIN, FTCK);

@@ -43,7 +43,8 @@ double StateP(const TRefrigerant& m, double P) {
 double SaturationP(const TRefrigerant& m, double P) {
     StateP(m, P);
     if (!m.CheckVals) return P;
-    if (!(P < m.PCK())) throw ENoValue("no saturated state at or above the critical pressure");
+    if (!(P < m.SaturationPressureLimit()))
+        throw ENoValue("no saturated state at or above the critical pressure");
     const double pMin = m.PMin();
     if (!IsErrorValue(pMin) && Below(P, pMin))
         throw ENoValue("no saturated state below the vapour pressure at TMIN");
@@ -76,7 +77,8 @@ double Result(const TRefrigerant& m, TResult Kind, double V) {
             throw ENoValue("pressure outside the model");
         return V;
     case TResult::SaturationP:
-        if (!(V > 0)) throw ENoValue("not a saturation pressure");
+        if (!(V > 0) || (m.CheckVals && Above(V, m.PMax())))
+            throw ENoValue("saturation pressure outside the model");
         return V;
     }
     return V;

@@ -25,8 +25,8 @@ inline constexpr double ResultTTolerance = 0.01;
 double StateT(const TRefrigerant& m, double T);      ///< TMIN..TMax
 double SaturationT(const TRefrigerant& m, double T); ///< TMIN..TMax and below TCK
 double StateP(const TRefrigerant& m, double P);      ///< above 0, up to PMax
-/// From PMin (the vapour pressure at TMIN) up to, not including, PCK: where saturated states
-/// exist.
+/// From PMin (the vapour pressure at TMIN) up to, not including, the model's
+/// SaturationPressureLimit (PCK): where saturated states exist.
 double SaturationP(const TRefrigerant& m, double P);
 double StateV(const TRefrigerant& m, double V); ///< above 0
 /// @}
@@ -39,7 +39,7 @@ enum class TResult {
     StateT,      ///< TMIN..TMax
     SaturationT, ///< TMIN..TCK
     StateP,      ///< above 0, up to PMax
-    SaturationP  ///< above 0
+    SaturationP  ///< above 0, up to PMax (a saturation pressure beyond is none of the model's)
 };
 
 /// V unless it is ErrorValue, not finite or not a value of Kind; a temperature within

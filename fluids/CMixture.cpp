@@ -18,6 +18,7 @@ constexpr double CompositionTolerance = 1e-6; // on the sum of the mole fraction
 constexpr double RealMixtureLow = 1e-6;
 constexpr double RealMixtureHigh = 0.999999;
 constexpr double MixingEntropyCutoff = 1e-5; // fractions below it add no entropy of mixing
+constexpr int LiquidRootPolish = 2;          // Newton steps on the liquid root of the cubic
 
 // Quantities shared by the enthalpy, entropy and fugacity of the generalised cubic.
 struct TCubicTerms {
@@ -208,16 +209,32 @@ double TMixture::VolumeTP(const TConcentrationVector& x, double T, double P, TRo
     return VolumeWith(mix, T, P, Root);
 }
 
-// Z^3 + AZ Z^2 + BZ Z + CZ = 0 with Z = P v / (R T).
-double TMixture::VolumeWith(const TMixParameters& Mix, double T, double P, TRoot Root) const {
+// Z^3 + AZ Z^2 + BZ Z + CZ = 0 with Z = P v / (R T); true when the cubic has one real root.
+bool TMixture::CompressibilityRoots(const TMixParameters& Mix, double T, double P,
+                                    double& ZLiquid, double& ZGas) const {
     const double a = Mix.AP, b = Mix.BP, c = Mix.CP;
     const double RT = RMolar * T;
     const double pr = Div(P, RT);
     const double AZ = c * pr - 1.0;
     const double BZ = -(Div((c + b) * RT - a, P) + b * b + 2.0 * b * c) * pr * pr;
     const double CZ = pr * pr * pr * (b * b * c + Div(T * b * c * RMolar, P) - Div(b * a, P));
+    SolveCubic(AZ, BZ, CZ, ZLiquid, ZGas);
+    const bool one = ZLiquid == ZGas;
+    // At low pressures the liquid's Z is tiny beside the other roots, and the closed form gives
+    // it with an absolute, not a relative, error (1e-8 of it at a few pascal): Newton's method
+    // on the cubic restores its digits.
+    for (int i = 0; i < LiquidRootPolish && !one; ++i) {
+        const double f = ((ZLiquid + AZ) * ZLiquid + BZ) * ZLiquid + CZ;
+        const double slope = (3.0 * ZLiquid + 2.0 * AZ) * ZLiquid + BZ;
+        if (slope == 0.0) break;
+        ZLiquid -= f / slope;
+    }
+    return one;
+}
+
+double TMixture::VolumeWith(const TMixParameters& Mix, double T, double P, TRoot Root) const {
     double zLiquid = 0.0, zGas = 0.0;
-    SolveCubic(AZ, BZ, CZ, zLiquid, zGas);
+    CompressibilityRoots(Mix, T, P, zLiquid, zGas);
     return Div(T * (Root == TRoot::Liquid ? zLiquid : zGas) * RMolar, P);
 }
 
@@ -327,8 +344,9 @@ double TMixture::VLiqTP(double T, double P, double /*VGuess*/) const {
     const TConcentrationVector z = Composition();
     TMixParameters mix;
     SetMixParameters(z, FNumComponents, T, mix);
-    const double v = VolumeWith(mix, T, P, TRoot::Liquid);
-    const bool oneRoot = v == VolumeWith(mix, T, P, TRoot::Gas);
+    double zLiquid = 0.0, zGas = 0.0;
+    const bool oneRoot = CompressibilityRoots(mix, T, P, zLiquid, zGas);
+    const double v = Div(T * zLiquid * RMolar, P);
     if (oneRoot && T < FTCK && v > LiquidRootLimit * mix.BP) return ErrorValue;
     return v / FRMOL;
 }

@@ -83,6 +83,7 @@ public:
     /// h at the dew point of T minus h at the bubble point of the same pressure, J/kg.
     double RT(double T) const override;
     double TDewP(double P, double TGuess) const override; ///< K; writes the liquid
+    double SaturationPressureLimit() const override;      ///< none: the solvers and TCK decide
     void TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
               double VGuess) const override;
     void TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
@@ -199,6 +200,9 @@ private:
     // The molar equation of state with the mixing parameters of (x, T) already evaluated.
     double PressureWith(const TMixParameters& Mix, double T, double v) const;
     double VolumeWith(const TMixParameters& Mix, double T, double P, TRoot Root) const;
+    /// The smallest and the largest root Z of the cubic at (T, P); true when it has one.
+    bool CompressibilityRoots(const TMixParameters& Mix, double T, double P, double& ZLiquid,
+                              double& ZGas) const;
     void FugacitiesWith(const TMixParameters& Mix, const TConcentrationVector& x, double T,
                         double v, TConcentrationVector& f) const;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using kiv::Div;
 
@@ -163,9 +164,14 @@ double SolveSaturation(const TMixture& Model, const TConcentrationVector& z,
                        TConcentrationVector& Incipient) {
     TSaturationSystem system(Model, z, Kind, Fixed);
     TNewtonVector u = Start;
-    if (SolveNewton(system, u, {SaturationLimit, Kind.C.DampingC}) != TNewtonOutcome::Converged ||
-        !system.IsSaturationPoint(u))
+    try {
+        if (SolveNewton(system, u, {SaturationLimit, Kind.C.DampingC}) !=
+                TNewtonOutcome::Converged ||
+            !system.IsSaturationPoint(u))
+            return ErrorValue;
+    } catch (const EMathError&) { // an iterate outside the equation's domain: not converged
         return ErrorValue;
+    }
     Incipient = system.IncipientComposition(u);
     return u[0];
 }
@@ -286,6 +292,10 @@ double TMixture::DewTemperature(double P, TConcentrationVector& x) const {
 
 // --- The saturation operations of the base ---------------------------------------------------
 
+double TMixture::SaturationPressureLimit() const {
+    return std::numeric_limits<double>::infinity();
+}
+
 double TMixture::PBubT(double T) const {
     TConcentrationVector y;
     return Kept(BubblePressure(T, y), y, FVapourComposition);
@@ -299,7 +309,6 @@ double TMixture::PDewT(double T) const {
 // A fitted pressure is inverted from the equation's temperature on, so that TBubP(PBubT(T))
 // gives T back; the phase composition is the equation's.
 double TMixture::TBubP(double P, double /*TGuess*/) const {
-    if (!(P < FPCK)) return ErrorValue;
     TConcentrationVector y;
     double T = Kept(BubbleTemperature(P, y), y, FVapourComposition);
     if (FFittedBubblePressure) T = InvertFittedPressure(&TRefrigerant::PBubT, P, T);
@@ -307,7 +316,6 @@ double TMixture::TBubP(double P, double /*TGuess*/) const {
 }
 
 double TMixture::TDewP(double P, double /*TGuess*/) const {
-    if (!(P < FPCK)) return ErrorValue;
     TConcentrationVector x;
     double T = Kept(DewTemperature(P, x), x, FLiquidComposition);
     if (FFittedDewPressure) T = InvertFittedPressure(&TRefrigerant::PDewT, P, T);

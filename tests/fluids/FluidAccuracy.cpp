@@ -156,9 +156,11 @@ TAccuracyReport MeasureAccuracy(const TRefrigerantWrapper& Wrapper, const TRefer
     double tHigh = std::min(M.TCK(), Table.TCrit) - CriticalMargin;
     if (Row.TSatHigh > 0) tHigh = std::min(tHigh, Row.TSatHigh);
     const double tLow = std::max(M.TMIN(), Row.TSatLow);
+    // saturation pressures above PMax are none of the model's (the wrapper refuses them)
     std::vector<const TReferenceSaturation*> rows;
     for (const TReferenceSaturation& s : Table.Saturation)
-        if (s.T >= tLow && s.T <= tHigh) rows.push_back(&s);
+        if (s.T >= tLow && s.T <= tHigh && std::max(s.PBubble, s.PDew) <= M.PMax())
+            rows.push_back(&s);
     if (rows.empty()) return report;
     report.TSatLow = rows.front()->T;
     report.TSatHigh = rows.back()->T;
