@@ -58,7 +58,7 @@ constexpr std::array<TCatalogueRow, NativeRefrigCount> NativeRows{{
     {"R50", "CH4", "Methane", {Pure, Natural}},                                            // 45
     {"R508B", "R23/116 (46/54)", "R508B", {Synthetic, Mixture, Azeotropic}},               // 46
     {"CAS_554_12_1", "??", "Methylester propanoic acid", {Pure, Synthetic}},               // 47
-    {"R601", "(CH3)2CHCH2CH3", "Pentane", {Pure, Natural}},                                // 48
+    {"R601", "CH3(CH2)3CH3", "Pentane", {Pure, Natural}},                                  // 48
     {"R407F", "R32/125/134a (30/30/40)", "R407F", {Synthetic, Mixture, Zeotropic}},        // 49
 }};
 
@@ -126,7 +126,7 @@ constexpr std::array<TCatalogueRow, RefPropRefrigCount> RefPropRows{{
     {"R507A", "R125/143a (50/50)", "R507A", {Synthetic, Mixture, Azeotropic}},                 // 61
     {"R508A", "R23/116 (39/61)", "R508A", {Synthetic, Mixture, Azeotropic}},                   // 62
     {"R508B", "R23/116 (46/54)", "R508B", {Synthetic, Mixture, Azeotropic}},                   // 63
-    {"R601", "(CH3)2CHCH2CH3", "Pentane", {Pure, Natural}},                                    // 64
+    {"R601", "CH3(CH2)3CH3", "Pentane", {Pure, Natural}},                                      // 64
     {"R407F",
      "R32/125/134a (30/30/40)",
      "R407F",

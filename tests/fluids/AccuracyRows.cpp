@@ -202,18 +202,14 @@ std::vector<TAccuracyRow> MakeRows() {
          .Source = "fitted (P-2)",
          .Tol = {.PDew = 1, .RhoLiq = 2, .RhoVap = 3.7, .Latent = 4.4, .Rho = 2.5, .DeltaH = 4.7},
          .Liquid = true});
-    // Pentane holds butane's coefficient set with isopentane's constants (formula, critical and
-    // triple point), so it is measured against isopentane and misses by what butane's shape
-    // gives there. Below 140 K (under 0.2 Pa) its gas constant, butane's, differs from the
-    // solvers' 8314.3/RMOL so much that the vapour volume does not converge.
+    // As butane: the P-2 form's compressed liquid and near-critical vapour.
     rows.push_back(
         {.RNumber = "R601",
-         .Folder = "R601a",
+         .Folder = "R601",
          .Family = Reynolds,
-         .Source = "butane's set (P-2)",
-         .Tol = {.PDew = 110, .RhoLiq = 3.1, .RhoVap = 70, .Latent = 160, .Rho = 55, .DeltaH = 150},
-         .Liquid = false,
-         .TSatLow = 140});
+         .Source = "fitted (P-2)",
+         .Tol = {.PDew = 1, .RhoLiq = 2, .RhoVap = 2.8, .Latent = 3.4, .Rho = 2.3, .DeltaH = 3.4},
+         .Liquid = true});
     rows.push_back({.RNumber = "R50",
                     .Folder = "R50",
                     .Family = Reynolds,

@@ -209,8 +209,7 @@ TEST(ReynoldsFluids, LiquidSupportFlags) {
         EXPECT_FALSE(Create(f)->SupportLiq()) << f;
 }
 
-// The P-2 fluids (pentane with butane's set included) place the saturated liquid at 0 degC at
-// 200 kJ/kg and 1 kJ/(kg K).
+// The P-2 fluids place the saturated liquid at 0 degC at 200 kJ/kg and 1 kJ/(kg K).
 TEST(ReynoldsFluids, PentaneFollowsTheConventionOfItsFamily) {
     for (const char* f : {"R170", "R290", "R600", "R600a", "R601"}) {
         const auto m = Create(f);
@@ -219,8 +218,21 @@ TEST(ReynoldsFluids, PentaneFollowsTheConventionOfItsFamily) {
     }
     TRefrigerantWrapper w;
     w.SetRNumber("R601");
-    EXPECT_GT(w.HTP(300, 100000, 1, -1), 200000);
-    EXPECT_NE(w.STP(300, 100000, 1, -1), ErrorValue);
+    EXPECT_GT(w.HTP(320, 100000, 1, -1), 200000);
+    EXPECT_NE(w.STP(320, 100000, 1, -1), ErrorValue);
+}
+
+// R601 is n-pentane (its number, name and external-library file): its critical point and its
+// normal boiling point are n-pentane's (469.7 K, 3.37 MPa; 309.21 K), not isopentane's
+// (460.35 K; 300.98 K).
+TEST(ReynoldsFluids, PentaneIsNormalPentane) {
+    TRefrigerantWrapper w;
+    w.SetRNumber("R601");
+    EXPECT_EQ(w.TCK(), 469.7);
+    EXPECT_EQ(w.PCK(), 3370000);
+    EXPECT_EQ(w.TMin(), 143.47);
+    EXPECT_NEAR(w.PDewT(309.21) / 101325, 1, 0.01);
+    EXPECT_NEAR(w.TDewP(101325, -1), 309.21, 0.3);
 }
 
 } // namespace
