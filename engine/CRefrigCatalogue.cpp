@@ -1,4 +1,5 @@
 #include "CRefrigCatalogue.h"
+#include "MeasuredLimits.h"
 
 #include "CRefrigR744.h"
 
@@ -179,9 +180,12 @@ TRefrigerantCreator NativeRefrigerantCreator(int n) {
     return ValidNativeEntry(n) ? Creators()[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
+// The model carries what its measurement decided (MeasuredLimits.h).
 std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n) {
     TRefrigerantCreator creator = NativeRefrigerantCreator(n);
-    return creator ? creator() : nullptr;
+    std::unique_ptr<TRefrigerant> model = creator ? creator() : nullptr;
+    if (model) InstallMeasuredLimits(*model);
+    return model;
 }
 
 namespace {

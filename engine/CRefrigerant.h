@@ -115,18 +115,36 @@ enum class TLiquidModel : Byte {
     None             ///< no liquid states: ErrorValue
 };
 
+/// Where a compressed liquid of LiquidModel SaturatedLiquid is answered (0: no limit there).
+struct TLiquidDomain {
+    double TMin = 0; ///< K
+    double TMax = 0; ///< K
+    double PMax = 0; ///< Pa
+    bool operator==(const TLiquidDomain&) const = default;
+};
+
 /// Where a model meets its accuracy targets against reference tables (docs/fluids.md), as
-/// measured; outside, its values are still the model's but further from the reference.
+/// measured; outside, its values are still the model's but further from the reference. Each
+/// limit comes with what misses its target beyond it ("vapour pressure is more than 1 %"),
+/// empty where the limit is only the end of the states compared.
 struct TAccuracyEnvelope {
-    double TLow = 0;  ///< K; 0: not measured
+    /// @name Saturated states
+    /// @{
+    double TSatLow = 0;  ///< K; 0: not measured
+    double TSatHigh = 0; ///< K
+    double PSatLow = 0;  ///< Pa, the reference's saturation pressure at TSatLow
+    double PSatHigh = 0; ///< Pa, and at TSatHigh
+    std::string BelowTSat, AboveTSat;
+    /// @}
+    /// @name Single-phase states: TLow..THigh, up to PHigh
+    /// @{
+    double TLow = 0;  ///< K; 0: none compared
     double THigh = 0; ///< K
     double PHigh = 0; ///< Pa
-    /// What misses its target below TLow, above THigh and above PHigh ("vapour pressure is
-    /// more than 1 %"); empty where the limit is the end of the reference data.
-    const char* BelowTLow = "";
-    const char* AboveTHigh = "";
-    const char* AbovePHigh = "";
-    bool Measured() const { return TLow > 0; }
+    std::string BelowT, AboveT, AboveP;
+    /// @}
+    bool Measured() const { return TSatLow > 0; }
+    bool operator==(const TAccuracyEnvelope&) const = default;
 };
 
 /// Start values of a log(p)-h diagram; stored for the diagrams, never read by the engine.
@@ -332,7 +350,13 @@ public:
     TLiquidModel LiquidModel() const {
         return FSupportLiq ? TLiquidModel::Equation : FLiquidModel;
     }
-    void SetLiquidModel(TLiquidModel value) { FLiquidModel = value; }
+    /// Where a compressed liquid is answered from the saturated liquid.
+    const TLiquidDomain& LiquidDomain() const { return FLiquidDomain; }
+    /// The liquid branch of a model of the vapour, and where the SaturatedLiquid one holds.
+    void SetLiquidModel(TLiquidModel value, const TLiquidDomain& Domain = {}) {
+        FLiquidModel = value;
+        FLiquidDomain = Domain;
+    }
     const TAccuracyEnvelope& AccuracyEnvelope() const { return FAccuracyEnvelope; }
     void SetAccuracyEnvelope(const TAccuracyEnvelope& value) { FAccuracyEnvelope = value; }
     const TInitDiagramVals& InitDiagramVals() const { return FInitDiagramVals; }
@@ -369,6 +393,9 @@ protected:
     /// True for a root of the equation of state with this dP/dV (Pa kg/m3): pressure falls as
     /// the volume grows.
     static bool MechanicallyStable(double DPDV);
+    /// True for a volume of the vapour branch that the model's equation describes: any for a
+    /// model whose liquid is its equation's, else none denser than the critical point.
+    bool DescribedOnTheVapourBranch(double V) const;
     /// The liquid root of the equation of state at (T, P), m3/kg: stable and, below TCK, denser
     /// than the critical point; ErrorValue where there is none.
     double EquationLiquidVolume(double T, double P, double VGuess) const;
@@ -379,10 +406,10 @@ protected:
         double H = ErrorValue; ///< J/kg
         double S = ErrorValue; ///< J/(kg K)
     };
-    /// The compressed liquid of a model with LiquidModel SaturatedLiquid at T below TCK and P
-    /// from the bubble pressure on: v = v'(T), h = h'(T) + v'(T) (P - p'(T)), s = s'(T), the
-    /// incompressible liquid (so that dh = T ds + v dP holds along the isotherm). None for the
-    /// other models.
+    /// The compressed liquid of a model with LiquidModel SaturatedLiquid at T below TCK (and
+    /// inside its LiquidDomain) and P from the bubble pressure on: v = v'(T),
+    /// h = h'(T) + v'(T) (P - p'(T)), s = s'(T), the incompressible liquid (so that
+    /// dh = T ds + v dP holds along the isotherm). None for the other models.
     TLiquidState CompressedLiquid(double T, double P) const;
     /// Relative slack on "P from the bubble pressure on".
     static constexpr double CompressedLiquidSlack = 1e-9;
@@ -430,6 +457,7 @@ protected:
     int FNumComponents = 1;
     bool FSupportLiq = false;
     TLiquidModel FLiquidModel = TLiquidModel::None;
+    TLiquidDomain FLiquidDomain;
     TAccuracyEnvelope FAccuracyEnvelope;
     int FMaxIter = 100;
     THSReferenceInfo FHSReferenceInfo;
@@ -439,6 +467,7 @@ private:
     double SolveVTP(double T, double P, Byte xLiqGas, double VGuess) const;
     double SolveTDewP(double P, double TGuess) const;
     /// T and V of the compressed liquid (CompressedLiquid) at P whose entropy (Entropy true) or
-    /// enthalpy is Target; ErrorValue in both where none of TMIN..TBubP(P) has it.
+    /// enthalpy is Target; ErrorValue in both where none of TMIN..TBubP(P), inside the liquid's
+    /// domain, has it.
     void CompressedLiquidTV(bool Entropy, double Target, double P, double& T, double& V) const;
 };

@@ -2,6 +2,7 @@
 #include "CRefrigerant.h"
 #include "SolverMemo.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -248,7 +249,7 @@ double TRefrigerant::SolveVTP(double T, double P, Byte xLiqGas, double VGuess) c
         if (i > n) f = 1.0;
         double D = 0.0;
         if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vs, D))
-            return MechanicallyStable(D) ? V : ErrorValue;
+            return MechanicallyStable(D) && DescribedOnTheVapourBranch(V) ? V : ErrorValue;
         if (V < 0.1 * FVCK) V = 0.2 * FVCK;
     }
     return ErrorValue;
@@ -256,6 +257,12 @@ double TRefrigerant::SolveVTP(double T, double P, Byte xLiqGas, double VGuess) c
 
 bool TRefrigerant::MechanicallyStable(double DPDV) {
     return DPDV < 0;
+}
+
+// An equation of the vapour alone does not describe fluid denser than the critical point: a
+// root there is none of its states.
+bool TRefrigerant::DescribedOnTheVapourBranch(double V) const {
+    return LiquidModel() == TLiquidModel::Equation || V >= FVCK;
 }
 
 double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
@@ -294,7 +301,10 @@ double TRefrigerant::EquationLiquidVolume(double T, double P, double VGuess) con
 }
 
 TRefrigerant::TLiquidState TRefrigerant::CompressedLiquid(double T, double P) const {
-    if (LiquidModel() != TLiquidModel::SaturatedLiquid || !(T < FTCK)) return {};
+    const TLiquidDomain& d = FLiquidDomain;
+    if (LiquidModel() != TLiquidModel::SaturatedLiquid || !(T < FTCK) || T < d.TMin ||
+        (d.TMax > 0 && T > d.TMax) || (d.PMax > 0 && P > d.PMax))
+        return {};
     const double pBubble = PBubT(T);
     if (IsErrorValue(pBubble) || P < pBubble * (1 - CompressedLiquidSlack)) return {};
     const double v = VBubT(T), h = HBubT(T, -1.0), s = SBubT(T, -1.0);
@@ -388,8 +398,9 @@ double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const 
 
 // --- States of two given properties ---------------------------------------------------------
 
-// h and s of the compressed liquid rise with T along an isobar: bisection between TMIN and the
-// bubble temperature of P.
+// h and s of the compressed liquid rise with T along an isobar: bisection between the lowest
+// temperature of the liquid (TMIN or its domain's) and the highest (the bubble temperature of P
+// or its domain's).
 void TRefrigerant::CompressedLiquidTV(bool Entropy, double Target, double P, double& T,
                                       double& V) const {
     T = ErrorValue;
@@ -398,8 +409,11 @@ void TRefrigerant::CompressedLiquidTV(bool Entropy, double Target, double P, dou
         const TLiquidState s = CompressedLiquid(t, P);
         return Entropy ? s.S : s.H;
     };
-    double lo = FTMIN, hi = TBubP(P, -1.0);
-    if (IsErrorValue(hi) || !(hi > lo)) return;
+    const double TBubble = TBubP(P, -1.0);
+    if (IsErrorValue(TBubble)) return;
+    const TLiquidDomain& d = FLiquidDomain;
+    double lo = std::max(FTMIN, d.TMin), hi = d.TMax > 0 ? std::min(TBubble, d.TMax) : TBubble;
+    if (!(hi > lo)) return;
     const double vLo = value(lo), vHi = value(hi);
     if (IsErrorValue(vLo) || IsErrorValue(vHi) || Target < vLo || Target > vHi) return;
     for (int i = 0; i <= FMaxIter && hi - lo > CompressedLiquidTTolerance; ++i) {

@@ -184,13 +184,15 @@ TEST(Air, BubbleTemperatureIgnoresTheGuessAndTheIterationLimit) {
 
 // The latent heat is the enthalpy step at the dew pressure: saturated vapour at T minus the
 // liquid at the bubble temperature of that pressure, as the reference table gives it (its bubble
-// temperature interpolated in ln p).
+// temperature interpolated in ln p). From 75 K on: below, that bubble temperature lies under
+// TMIN and the step has no value.
 TEST(Air, LatentHeatIsTheStepAtTheDewPressure) {
     TRefrigerantWrapper w;
     w.SetRNumber("R729");
     const TReferenceTable table = ReadReferenceTable(ReferenceFolder("R729"));
     const std::vector<TReferenceSaturation>& s = table.Saturation;
-    for (std::size_t i = 10; i + 10 < s.size(); i += 10) {
+    EXPECT_EQ(w.RT(67), ErrorValue);
+    for (std::size_t i = 20; i + 10 < s.size(); i += 10) {
         const double p = s[i].PDew;
         std::size_t j = 1;
         while (j + 1 < s.size() && s[j].PBubble < p)
