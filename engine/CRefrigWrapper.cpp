@@ -617,6 +617,23 @@ void TRefrigerantWrapper::GetConcentrationsWeight(TConcentrationVector& C) const
     if (Refrigerant) C = Refrigerant->ConcentrationsWeight();
 }
 
+void TRefrigerantWrapper::GetAccuracyEnvelope(TAccuracyEnvelope& E) const {
+    if (!Refrigerant) return;
+    E = Refrigerant->AccuracyEnvelope();
+    const TAccuracyEnvelope& si = Refrigerant->AccuracyEnvelope();
+    if (si.TSatLow > 0) {
+        E.TSatLow = FTFromSI(si.TSatLow);
+        E.TSatHigh = FTFromSI(si.TSatHigh);
+        E.PSatLow = FPFromSI(si.PSatLow);
+        E.PSatHigh = FPFromSI(si.PSatHigh);
+    }
+    if (si.TLow > 0) {
+        E.TLow = FTFromSI(si.TLow);
+        E.THigh = FTFromSI(si.THigh);
+        E.PHigh = FPFromSI(si.PHigh);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Property operations: inputs into SI, model call, result checked and out of SI, all under a
 // guard.

@@ -152,6 +152,10 @@ public:
     void GetConcentrations(TConcentrationVector& C) const;
     void SetConcentrations(const TConcentrationVector& C);
     void GetConcentrationsWeight(TConcentrationVector& C) const; ///< mass fractions
+    /// Where the model meets its accuracy targets, temperatures and pressures in the current
+    /// units (docs/fluids.md); the limits of a part not measured (TSatLow, TLow 0 in the
+    /// model's own envelope) stay 0.
+    void GetAccuracyEnvelope(TAccuracyEnvelope& E) const;
     /// @}
 
     /// @name Catalogue (entries 1..NumRefrig of the current mode)
