@@ -92,8 +92,7 @@ std::string NoValueMessage(const TCliOperation& Op, const std::string& Fluid,
 bool SaturationOperation(std::string_view Name) {
     for (std::string_view two : {"RT", "HPX", "SPX", "VPX", "TXPH", "TXPS", "PXTH"})
         if (Name == two) return true;
-    return Name.find("Dew") != std::string_view::npos ||
-           Name.find("Bub") != std::string_view::npos;
+    return Name.find("Dew") != std::string_view::npos || Name.find("Bub") != std::string_view::npos;
 }
 
 // One line when an argument lies where the model misses its accuracy targets (beyond a limit

@@ -747,11 +747,10 @@ double TRefrigerantWrapper::TBubP(double P, double TGuess) const {
 }
 
 double TRefrigerantWrapper::VDewP(double P, double TGuess, double VGuess) const {
-    return GuardGuessed(Refrigerant.get(), {TGuess, VGuess},
-                        [&](const TRefrigerant& m, TGuesses g) {
-                            return FVFromSI(Result(
-                                m, R::Positive, m.VDewP(SaturationP(m, FPToSI(P)), g[0], g[1])));
-                        });
+    return GuardGuessed(
+        Refrigerant.get(), {TGuess, VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+            return FVFromSI(Result(m, R::Positive, m.VDewP(SaturationP(m, FPToSI(P)), g[0], g[1])));
+        });
 }
 
 double TRefrigerantWrapper::HDewP(double P, double TGuess, double VGuess) const {
@@ -895,9 +894,9 @@ double TRefrigerantWrapper::DHDV(double T, double V) const {
 
 double TRefrigerantWrapper::SoundVelocityTVP(double T, double V, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVelFromSI(Result(m, R::Positive,
-                                 m.SoundVelocityTVP(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)),
-                                                    StateP(m, FPToSI(P)))));
+        return FVelFromSI(Result(
+            m, R::Positive,
+            m.SoundVelocityTVP(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)), StateP(m, FPToSI(P)))));
     });
 }
 
@@ -917,8 +916,8 @@ double TRefrigerantWrapper::CondGasTP(double T, double P) const {
 
 double TRefrigerantWrapper::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
     return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
-        return FVFromSI(Result(
-            m, R::Positive, m.VTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
+        return FVFromSI(Result(m, R::Positive,
+                               m.VTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
     });
 }
 
@@ -938,15 +937,15 @@ double TRefrigerantWrapper::STP(double T, double P, Byte xLiqGas, double VGuess)
 
 double TRefrigerantWrapper::CpGasTP(double T, double P, double VGuess) const {
     return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
-        return FCFromSI(Result(m, R::Positive,
-                               m.CpGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), g[0])));
+        return FCFromSI(
+            Result(m, R::Positive, m.CpGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::VLiqTP(double T, double P, double VGuess) const {
     return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
-        return FVFromSI(Result(m, R::Positive,
-                               m.VLiqTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), g[0])));
+        return FVFromSI(
+            Result(m, R::Positive, m.VLiqTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), g[0])));
     });
 }
 
@@ -958,8 +957,8 @@ double TRefrigerantWrapper::XTP(double T, double P) const {
 
 double TRefrigerantWrapper::TVP(double V, double P, Byte xLiqGas, double TGuess) const {
     return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
-        return FTFromSI(Result(
-            m, R::StateT, m.TVP(StateV(m, FVToSI(V)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
+        return FTFromSI(
+            Result(m, R::StateT, m.TVP(StateV(m, FVToSI(V)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
     });
 }
 

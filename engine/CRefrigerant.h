@@ -347,9 +347,7 @@ public:
     int NumComponents() const { return FNumComponents; }
     bool SupportLiq() const { return FSupportLiq; }
     /// The equation's liquid for models that support it, else the choice made per fluid.
-    TLiquidModel LiquidModel() const {
-        return FSupportLiq ? TLiquidModel::Equation : FLiquidModel;
-    }
+    TLiquidModel LiquidModel() const { return FSupportLiq ? TLiquidModel::Equation : FLiquidModel; }
     /// Where a compressed liquid is answered from the saturated liquid.
     const TLiquidDomain& LiquidDomain() const { return FLiquidDomain; }
     /// The liquid branch of a model of the vapour, and where the SaturatedLiquid one holds.
@@ -385,8 +383,8 @@ protected:
     /// The two-phase state of a fluid with a glide: X by the lever rule of q (h or s) between
     /// its bubble and dew values, Var (T or P) from Bubble to Dew in proportion to X (clipped to
     /// 0..1); ErrorValue in both where a saturated value is none.
-    static void Glide(double Bubble, double Dew, double qBubble, double qDew, double q,
-                      double& Var, double& X);
+    static void Glide(double Bubble, double Dew, double qBubble, double qDew, double q, double& Var,
+                      double& X);
     /// r, J/kg, when it is a latent heat (not negative; 0 at the critical point), else
     /// ErrorValue.
     static double LatentHeat(double r);

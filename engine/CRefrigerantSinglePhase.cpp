@@ -314,15 +314,13 @@ TRefrigerant::TLiquidState TRefrigerant::CompressedLiquid(double T, double P) co
 
 // A failed volume must not pass as a state: h or s at V = ErrorValue would look like an ideal gas.
 double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
-    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation)
-        return CompressedLiquid(T, P).H;
+    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation) return CompressedLiquid(T, P).H;
     const double V = VTP(T, P, xLiqGas, VGuess);
     return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const {
-    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation)
-        return CompressedLiquid(T, P).S;
+    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation) return CompressedLiquid(T, P).S;
     const double V = VTP(T, P, xLiqGas, VGuess);
     return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
@@ -414,7 +412,12 @@ void TRefrigerant::CompressedLiquidTV(bool Entropy, double Target, double P, dou
     const TLiquidDomain& d = FLiquidDomain;
     double lo = std::max(FTMIN, d.TMin), hi = d.TMax > 0 ? std::min(TBubble, d.TMax) : TBubble;
     if (!(hi > lo)) return;
-    const double vLo = value(lo), vHi = value(hi);
+    const double vLo = value(lo);
+    double vHi = value(hi);
+    if (IsErrorValue(vHi)) { // the bubble temperature of P is solved to 0.01 K
+        hi -= SaturationTTolerance;
+        vHi = value(hi);
+    }
     if (IsErrorValue(vLo) || IsErrorValue(vHi) || Target < vLo || Target > vHi) return;
     for (int i = 0; i <= FMaxIter && hi - lo > CompressedLiquidTTolerance; ++i) {
         const double mid = (lo + hi) / 2;

@@ -12,7 +12,7 @@ struct TMeasuredLimits {
     std::string_view RNumber;
     TAccuracyEnvelope Envelope;
     TLiquidModel Liquid = TLiquidModel::None; ///< for models whose liquid is not the equation's
-    TLiquidDomain LiquidDomain; ///< where the compressed liquid holds
+    TLiquidDomain LiquidDomain;               ///< where the compressed liquid holds
 };
 
 /// One row per fluid measured.

@@ -35,8 +35,7 @@ double SaturationT(const TRefrigerant& m, double T) {
 }
 
 double StateP(const TRefrigerant& m, double P) {
-    if (m.CheckVals && !(P > 0 && !Above(P, m.PMax())))
-        throw ENoValue("pressure outside 0..PMax");
+    if (m.CheckVals && !(P > 0 && !Above(P, m.PMax()))) throw ENoValue("pressure outside 0..PMax");
     return P;
 }
 

@@ -210,8 +210,8 @@ double TMixture::VolumeTP(const TConcentrationVector& x, double T, double P, TRo
 }
 
 // Z^3 + AZ Z^2 + BZ Z + CZ = 0 with Z = P v / (R T); true when the cubic has one real root.
-bool TMixture::CompressibilityRoots(const TMixParameters& Mix, double T, double P,
-                                    double& ZLiquid, double& ZGas) const {
+bool TMixture::CompressibilityRoots(const TMixParameters& Mix, double T, double P, double& ZLiquid,
+                                    double& ZGas) const {
     const double a = Mix.AP, b = Mix.BP, c = Mix.CP;
     const double RT = RMolar * T;
     const double pr = Div(P, RT);

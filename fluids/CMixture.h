@@ -175,15 +175,15 @@ protected:
     /// Raises unless Concentrations is a valid composition (for the replaced correlations).
     void CheckComposition() const { (void)Composition(); }
 
-    TConcentrationVector Tc;      ///< K
-    TConcentrationVector Pc;      ///< Pa
-    TConcentrationVector Vc;      ///< m3/kg
-    TConcentrationVector AC;      ///< attraction constant, Pa (m3/kmol)^2
-    TConcentrationVector BC;      ///< co-volume, m3/kmol
-    TConcentrationVector CC;      ///< third volume parameter, m3/kmol
-    TConcentrationVector RMolVek; ///< kg/kmol
+    TConcentrationVector Tc;       ///< K
+    TConcentrationVector Pc;       ///< Pa
+    TConcentrationVector Vc;       ///< m3/kg
+    TConcentrationVector AC;       ///< attraction constant, Pa (m3/kmol)^2
+    TConcentrationVector BC;       ///< co-volume, m3/kmol
+    TConcentrationVector CC;       ///< third volume parameter, m3/kmol
+    TConcentrationVector RMolVek;  ///< kg/kmol
     TConcentrationVector Acentric; ///< acentric factor omega of each component
-    TMatrix Delta;                ///< interaction parameters, symmetric, diagonal 0
+    TMatrix Delta;                 ///< interaction parameters, symmetric, diagonal 0
     /// PBubT (PDewT) is a fitted correlation in place of the equation's: TBubP (TDewP) then
     /// inverts it, so that the two agree.
     bool FFittedBubblePressure = false;

@@ -330,8 +330,8 @@ double TMixture::InvertFittedPressure(double (TRefrigerant::*Pressure)(double) c
     for (int i = 0; i < FittedInversionLimit; ++i) {
         const double p = (this->*Pressure)(T);
         const double slope = ((this->*Pressure)(T + FittedInversionStep) - p) / FittedInversionStep;
-        const double step = std::clamp(-Div(kiv::Ln(p / P), slope / p), -FittedMaxStep,
-                                       FittedMaxStep);
+        const double step =
+            std::clamp(-Div(kiv::Ln(p / P), slope / p), -FittedMaxStep, FittedMaxStep);
         T += step;
         if (std::fabs(step) < FittedInversionTol) return T;
     }

@@ -67,8 +67,8 @@ void StartTv(const TMixture& m, const TTVNewton& N, const TConcentrationVector& 
 
 // Writes T (K) and v (m3/kmol) of the state with the caloric value Target at pressure P;
 // ErrorValue in both when the iteration does not converge.
-void SolveTv(const TMixture& m, const TTVNewton& N, double Target, double P, bool Liquid,
-             double& T, double& v) {
+void SolveTv(const TMixture& m, const TTVNewton& N, double Target, double P, bool Liquid, double& T,
+             double& v) {
     const TConcentrationVector z = m.Composition();
     StartTv(m, N, z, P, Liquid, T, v);
     const double tolV = 1e-4 * v;

@@ -101,7 +101,8 @@ TEST(CliProp, WarnsOutsideTheAccuracyEnvelope) {
     const TCliRun below = RunInProcess({"prop", "R22", "PDewT", "130"});
     EXPECT_EQ(below.Status, 0);
     EXPECT_EQ(Number(Words(below.Out).front()), w.PDewT(130));
-    EXPECT_TRUE(below.Err.starts_with("warning: R22 below " + std::to_string(e.TSatLow).substr(0, 5)))
+    EXPECT_TRUE(
+        below.Err.starts_with("warning: R22 below " + std::to_string(e.TSatLow).substr(0, 5)))
         << below.Err;
     EXPECT_NE(below.Err.find("vapour pressure is more than 1 %"), std::string::npos) << below.Err;
     EXPECT_EQ(below.Err.find('\n'), below.Err.size() - 1) << below.Err;

@@ -148,13 +148,13 @@ void MeasureGrid(const TRefrigerantWrapper& W, const TReferenceTable& Table,
         if (!Checked(Row, Q::Rho) && !Checked(Row, Q::DeltaH)) continue;
         TStateCheck check(Row, s.T, s.P, 0);
         if (Checked(Row, Q::Rho))
-            check.Add(Q::Rho, RecordRelative(R[Q::Rho], Density(W.VTP(s.T, s.P, branch, -1)),
-                                             s.Rho, s.T, s.P));
+            check.Add(Q::Rho, RecordRelative(R[Q::Rho], Density(W.VTP(s.T, s.P, branch, -1)), s.Rho,
+                                             s.T, s.P));
         if (Checked(Row, Q::DeltaH) && Anchor) {
             const double h = W.HTP(s.T, s.P, branch, -1);
             const double model = IsError(h) || IsError(HAnchor) ? ErrorValue : h - HAnchor;
-            check.Add(Q::DeltaH, Record(R[Q::DeltaH], model,
-                                        (model - (s.H - Anchor->HLiq)) / 1000, s.T, s.P));
+            check.Add(Q::DeltaH,
+                      Record(R[Q::DeltaH], model, (model - (s.H - Anchor->HLiq)) / 1000, s.T, s.P));
         }
         R.States.push_back(check.State());
     }
@@ -215,20 +215,24 @@ std::string Short(double x) {
 double ToleranceOf(const TTolerances& Tol, TAccuracyQuantity Q) {
     // in the order of TAccuracyQuantity
     static constexpr double TTolerances::*Members[AccuracyQuantityCount] = {
-        &TTolerances::PDew,      &TTolerances::PBubble,      &TTolerances::RhoLiq,
-        &TTolerances::RhoVap,    &TTolerances::Latent,       &TTolerances::Rho,
-        &TTolerances::DeltaH,    &TTolerances::LiquidRho,    &TTolerances::LiquidDeltaH,
+        &TTolerances::PDew,   &TTolerances::PBubble,   &TTolerances::RhoLiq,
+        &TTolerances::RhoVap, &TTolerances::Latent,    &TTolerances::Rho,
+        &TTolerances::DeltaH, &TTolerances::LiquidRho, &TTolerances::LiquidDeltaH,
         &TTolerances::Glide};
     return Tol.*Members[static_cast<std::size_t>(Q)];
 }
 
 const char* NameOf(TAccuracyQuantity Q) {
-    static constexpr const char* Names[AccuracyQuantityCount] = {
-        "vapour pressure",          "bubble pressure",
-        "saturated liquid density", "saturated vapour density",
-        "latent heat",              "density",
-        "enthalpy",                 "compressed-liquid density",
-        "compressed-liquid enthalpy", "glide"};
+    static constexpr const char* Names[AccuracyQuantityCount] = {"vapour pressure",
+                                                                 "bubble pressure",
+                                                                 "saturated liquid density",
+                                                                 "saturated vapour density",
+                                                                 "latent heat",
+                                                                 "density",
+                                                                 "enthalpy",
+                                                                 "compressed-liquid density",
+                                                                 "compressed-liquid enthalpy",
+                                                                 "glide"};
     return Names[static_cast<std::size_t>(Q)];
 }
 
@@ -346,10 +350,10 @@ TGrid GridOf(const std::vector<const TComparedState*>& States) {
     g.Cell.assign(g.T.size(), std::vector<int>(g.P.size(), 0));
     g.State.assign(g.T.size(), std::vector<const TComparedState*>(g.P.size(), nullptr));
     for (const TComparedState* s : States) {
-        const auto i = static_cast<std::size_t>(
-            std::lower_bound(g.T.begin(), g.T.end(), s->T) - g.T.begin());
-        const auto j = static_cast<std::size_t>(
-            std::lower_bound(g.P.begin(), g.P.end(), s->P) - g.P.begin());
+        const auto i =
+            static_cast<std::size_t>(std::lower_bound(g.T.begin(), g.T.end(), s->T) - g.T.begin());
+        const auto j =
+            static_cast<std::size_t>(std::lower_bound(g.P.begin(), g.P.end(), s->P) - g.P.begin());
         g.Cell[i][j] = s->Met ? 1 : -1;
         g.State[i][j] = s;
     }
@@ -367,15 +371,15 @@ std::string Blocking(const TGrid& g, const TAccuracyRow& Row, std::size_t i0, st
 }
 
 // The box T[I1..I2] x P[0..J] holding no missed state and the most met ones, with the anchor
-// inside where it lies within the grid's temperatures.
+// inside where it lies within the grid's temperatures and such a box exists.
 struct TBestBox {
     bool Found = false;
     std::size_t I1 = 0, I2 = 0, J = 0;
 };
 
-TBestBox BestBox(const TGrid& g, double Anchor) {
+TBestBox BestBox(const TGrid& g, double Anchor, bool WithAnchor = true) {
     const std::size_t nT = g.T.size(), nP = g.P.size();
-    const bool anchorInside = nT > 0 && g.T.front() <= Anchor && Anchor <= g.T.back();
+    const bool anchorInside = WithAnchor && nT > 0 && g.T.front() <= Anchor && Anchor <= g.T.back();
     int bestMet = 0;
     std::size_t b1 = 0, b2 = 0, bj = 0;
     for (std::size_t j2 = 0; j2 < nP; ++j2)
@@ -397,6 +401,7 @@ TBestBox BestBox(const TGrid& g, double Anchor) {
                 }
             }
         }
+    if (bestMet == 0 && anchorInside) return BestBox(g, Anchor, false);
     return {bestMet > 0, b1, b2, bj};
 }
 
@@ -500,17 +505,16 @@ std::string EnvelopeLine(const TAccuracyRow& Row) {
     w.SetRNumber(Row.RNumber);
     const std::string saturation =
         e.TSatLow > 0 ? Fixed(e.TSatLow, 1) + "–" + Fixed(e.TSatHigh, 1) + " K" : "none";
-    const bool grid = std::any_of(MeasuredReport(Row).States.begin(),
-                                  MeasuredReport(Row).States.end(),
-                                  [](const TComparedState& s) { return s.P > 0; });
-    const std::string single = e.TLow > 0 ? Fixed(e.TLow, 0) + "–" + Fixed(e.THigh, 0) +
-                                                " K, ≤ " + Fixed(e.PHigh / 1e6, 2) + " MPa"
-                               : grid     ? "none"
-                                          : "–";
+    const bool grid =
+        std::any_of(MeasuredReport(Row).States.begin(), MeasuredReport(Row).States.end(),
+                    [](const TComparedState& s) { return s.P > 0; });
+    const std::string single = e.TLow > 0 ? Fixed(e.TLow, 0) + "–" + Fixed(e.THigh, 0) + " K, ≤ " +
+                                                Fixed(e.PHigh / 1e6, 2) + " MPa"
+                               : grid ? "none"
+                                      : "–";
     return "| " + Row.RNumber + " | " + saturation + " | " + Bound(e.BelowTSat) + " | " +
-           Bound(e.AboveTSat) + " | " + single + " | " + Bound(e.BelowT) + " | " +
-           Bound(e.AboveT) + " | " + Bound(e.AboveP) + " | " + LiquidBranchText(w.Refrigerant.get()) +
-           " |\n";
+           Bound(e.AboveTSat) + " | " + single + " | " + Bound(e.BelowT) + " | " + Bound(e.AboveT) +
+           " | " + Bound(e.AboveP) + " | " + LiquidBranchText(w.Refrigerant.get()) + " |\n";
 }
 
 } // namespace

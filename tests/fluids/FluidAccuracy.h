@@ -23,7 +23,7 @@ struct TTolerances {
     double DeltaH = 0;       ///< kJ/kg, single-phase h minus the saturated liquid's h at the anchor
     double LiquidRho = 0;    ///< %, compressed liquid from the saturated liquid (vapour models)
     double LiquidDeltaH = 0; ///< kJ/kg, the same liquid's h minus h' at the anchor
-    double Glide = 0;        ///< K, dew minus bubble temperature at the bubble pressure of the anchor
+    double Glide = 0; ///< K, dew minus bubble temperature at the bubble pressure of the anchor
 };
 
 /// The targets of a pure fluid or azeotrope.
@@ -108,10 +108,10 @@ struct TWorstDeviation {
 /// One state compared: a saturation row (P = 0) or a grid state, and whether every quantity
 /// compared there met its target (else the first that did not).
 struct TComparedState {
-    double T = 0;     ///< K
-    double P = 0;     ///< Pa; 0 for a saturation row
-    double PSat = 0;  ///< Pa, the table's (dew) saturation pressure of a saturation row
-    bool Met = true;  ///< every target met
+    double T = 0;    ///< K
+    double P = 0;    ///< Pa; 0 for a saturation row
+    double PSat = 0; ///< Pa, the table's (dew) saturation pressure of a saturation row
+    bool Met = true; ///< every target met
     TAccuracyQuantity Missed = TAccuracyQuantity::PDew;
 };
 

@@ -173,11 +173,11 @@ struct TLiquidViscosityCase {
 // liquid viscosity falls towards the triple point below 180 K, outside its correlation's range:
 // pentane is compared from there.
 const std::vector<TLiquidViscosityCase> LiquidViscosityCases{
-    {"R170", "R170", 0.17},   {"R290", "R290", 1.1},    {"R600", "R600", 0.2},
-    {"R600a", "R600a", 0.1},  {"R601", "R601", 0.12, 180},   {"R50", "R50", 0.1},
-    {"R728", "R728", 0.05},   {"R729", "R729", 0.05},   {"R732", "R732", 0.11},
-    {"R740", "R740", 0.04},   {"R1270", "R1270", 0.18}, {"R134a", "R134a", 0.75},
-    {"R152a", "R152a", 1.05}, {"R717", "R717", 0.35},   {"R718", "R718", 0.07}};
+    {"R170", "R170", 0.17},   {"R290", "R290", 1.1},       {"R600", "R600", 0.2},
+    {"R600a", "R600a", 0.1},  {"R601", "R601", 0.12, 180}, {"R50", "R50", 0.1},
+    {"R728", "R728", 0.05},   {"R729", "R729", 0.05},      {"R732", "R732", 0.11},
+    {"R740", "R740", 0.04},   {"R1270", "R1270", 0.18},    {"R134a", "R134a", 0.75},
+    {"R152a", "R152a", 1.05}, {"R717", "R717", 0.35},      {"R718", "R718", 0.07}};
 
 class LiquidViscosity : public testing::TestWithParam<TLiquidViscosityCase> {};
 

@@ -38,8 +38,8 @@ TEST(R22Transport, VapourRuleAtSaturationAndAboveTheCriticalPoint) {
 }
 
 // The largest deviation, in %, of the saturated-state transport from the reference tables
-// between TMIN and 10 K below the critical point, every row; 0 leaves a property out. The forms are fixed,
-// the given fits are not refitted: the tolerances are what each reaches, so that a slip in a
+// between TMIN and 10 K below the critical point, every row; 0 leaves a property out. The forms are
+// fixed, the given fits are not refitted: the tolerances are what each reaches, so that a slip in a
 // coefficient shows (tools/fit/fit_transport.py reports the fitted ones).
 struct TTransportCase {
     const char* RNumber;

@@ -2,7 +2,8 @@
 // reference tables, every row of them. Usage:
 //   fluids_measure                 every family's table and the table of envelopes
 //   fluids_measure R22 R12         only these fluids' lines
-//   fluids_measure --envelopes     the rows of fluids/MeasuredLimits.cpp, as C++
+//   fluids_measure --envelopes     the rows of engine/MeasuredLimits.cpp, as C++
+//   fluids_measure --where R22     where each worst deviation of these fluids lies
 #include "FluidAccuracy.h"
 
 #include <algorithm>
@@ -40,8 +41,7 @@ const char* LiquidModelName(TLiquidModel Model) {
 TLiquidModel ChosenLiquidModel(const TAccuracyRow& Row) {
     TRefrigerantWrapper w;
     w.SetRNumber(Row.RNumber);
-    if (Row.Liquid || (w.Refrigerant && w.Refrigerant->SupportLiq()))
-        return TLiquidModel::Equation;
+    if (Row.Liquid || (w.Refrigerant && w.Refrigerant->SupportLiq())) return TLiquidModel::Equation;
     return LiquidModelOf(MeasuredReport(Row));
 }
 
@@ -49,17 +49,32 @@ void PrintEnvelopes() {
     for (const TAccuracyRow& row : AccuracyRows()) {
         const TAccuracyEnvelope e = EnvelopeOf(MeasuredReport(row), row);
         std::cout << "    {" << Quoted(row.RNumber) << ",\n     {" << Number(e.TSatLow) << ", "
-                  << Number(e.TSatHigh) << ", " << Number(e.PSatLow) << ", "
-                  << Number(e.PSatHigh) << ", " << Quoted(e.BelowTSat) << ", "
-                  << Quoted(e.AboveTSat) << ",\n      " << Number(e.TLow) << ", "
-                  << Number(e.THigh) << ", " << Number(e.PHigh) << ", " << Quoted(e.BelowT)
-                  << ", " << Quoted(e.AboveT) << ", " << Quoted(e.AboveP) << "},\n     "
-                  << LiquidModelName(ChosenLiquidModel(row));
+                  << Number(e.TSatHigh) << ", " << Number(e.PSatLow) << ", " << Number(e.PSatHigh)
+                  << ", " << Quoted(e.BelowTSat) << ", " << Quoted(e.AboveTSat) << ",\n      "
+                  << Number(e.TLow) << ", " << Number(e.THigh) << ", " << Number(e.PHigh) << ", "
+                  << Quoted(e.BelowT) << ", " << Quoted(e.AboveT) << ", " << Quoted(e.AboveP)
+                  << "},\n     " << LiquidModelName(ChosenLiquidModel(row));
         const TLiquidDomain d = row.Liquid ? TLiquidDomain{} : MeasuredReport(row).Liquid;
         if (d.TMax > 0)
-            std::cout << ", {" << Number(d.TMin) << ", " << Number(d.TMax) << ", "
-                      << Number(d.PMax) << "}";
+            std::cout << ", {" << Number(d.TMin) << ", " << Number(d.TMax) << ", " << Number(d.PMax)
+                      << "}";
         std::cout << "},\n";
+    }
+}
+
+void PrintWhere(const std::vector<std::string>& Fluids) {
+    for (const TAccuracyRow& row : AccuracyRows()) {
+        if (std::find(Fluids.begin(), Fluids.end(), row.RNumber) == Fluids.end()) continue;
+        const TAccuracyReport& r = MeasuredReport(row);
+        for (int i = 0; i < AccuracyQuantityCount; ++i) {
+            const auto q = static_cast<TAccuracyQuantity>(i);
+            const TWorstDeviation& w = r[q];
+            if (ToleranceOf(row.Tol, q) <= 0 || w.Count == 0) continue;
+            std::printf("%s %s: %.2f %s at %.2f K", row.RNumber.c_str(), NameOf(q), w.Deviation,
+                        UnitOf(q), w.T);
+            if (w.P > 0) std::printf(", %.4g Pa", w.P);
+            std::printf(" (%d states, %d without a value)\n", w.Count, w.NoValue);
+        }
     }
 }
 
@@ -69,6 +84,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> wanted(argv + 1, argv + argc);
     if (wanted.size() == 1 && wanted[0] == "--envelopes") {
         PrintEnvelopes();
+        return 0;
+    }
+    if (!wanted.empty() && wanted[0] == "--where") {
+        PrintWhere(std::vector<std::string>(wanted.begin() + 1, wanted.end()));
         return 0;
     }
     if (wanted.empty()) {
