@@ -55,10 +55,10 @@ void PrintEnvelopes() {
                   << Quoted(e.BelowT) << ", " << Quoted(e.AboveT) << ", " << Quoted(e.AboveP)
                   << "},\n     " << LiquidModelName(ChosenLiquidModel(row));
         const TLiquidDomain d = row.Liquid ? TLiquidDomain{} : MeasuredReport(row).Liquid;
+        std::cout << ", {";
         if (d.TMax > 0)
-            std::cout << ", {" << Number(d.TMin) << ", " << Number(d.TMax) << ", " << Number(d.PMax)
-                      << "}";
-        std::cout << "},\n";
+            std::cout << Number(d.TMin) << ", " << Number(d.TMax) << ", " << Number(d.PMax);
+        std::cout << "}},\n";
     }
 }
 
