@@ -132,20 +132,4 @@ std::string Join(const std::vector<std::string>& Items, std::string_view Separat
     return text;
 }
 
-std::string CategoryText(TCategorySet Set) {
-    static constexpr std::array<std::pair<TCategories, std::string_view>, 7> Names{{
-        {Pure, "Pure"},
-        {Synthetic, "Synthetic"},
-        {Mixture, "Mixture"},
-        {Natural, "Natural"},
-        {Azeotropic, "Azeotropic"},
-        {Zeotropic, "Zeotropic"},
-        {CalcAsAzeotropic, "CalcAsAzeotropic"},
-    }};
-    std::vector<std::string> members;
-    for (const auto& [category, name] : Names)
-        if (Set.Contains(category)) members.emplace_back(name);
-    return Join(members, ",");
-}
-
 } // namespace cli

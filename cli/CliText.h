@@ -48,7 +48,4 @@ std::string HelpEntry(std::string_view Term, std::string_view Text, std::size_t 
 /// Items joined by Separator.
 std::string Join(const std::vector<std::string>& Items, std::string_view Separator);
 
-/// Member names of a category set, e.g. "Pure,Natural"; empty for the empty set.
-std::string CategoryText(TCategorySet Set);
-
 } // namespace cli
