@@ -1,6 +1,9 @@
 #include "CycleSettings.h"
 
+#include "CycleCaptions.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,4 +109,38 @@ std::string VariantNames() {
     for (const TVariantName& v : Variants)
         names += (names.empty() ? "" : ", ") + std::string(v.Name);
     return names;
+}
+
+const TCycleOptionInfo* FindCycleOption(std::string_view Name) {
+    for (const TCycleOptionInfo& o : CycleOptions)
+        if (o.Name == Name || (!o.Alias.empty() && o.Alias == Name)) return &o;
+    return nullptr;
+}
+
+std::string OptionRangeText(const TCycleOptionInfo& Option) {
+    std::string text = FormatFixed(Option.Min, 0, ".") + ".." + FormatFixed(Option.Max, 0, ".");
+    if (!Option.Unit.empty()) text += " " + std::string(Option.Unit);
+    return text;
+}
+
+std::string OptionValueProblem(const TCycleOptionInfo& Option, double Value,
+                               std::string_view Context, std::string_view Text) {
+    if (!std::isfinite(Value))
+        return std::string(Context) + ": " + std::string(Text) +
+               " is not a finite number; allowed: " + OptionRangeText(Option);
+    if (Value < Option.Min || Value > Option.Max)
+        return std::string(Context) + " " + std::string(Text) + " is outside the allowed range " +
+               OptionRangeText(Option) + " (" + std::string(Option.Title) + ")";
+    return {};
+}
+
+std::string OptionAppliesProblem(const TCycleOptionInfo& Option, TCycleVariant Variant) {
+    if (AppliesTo(Option.Option, Variant)) return {};
+    std::string where;
+    for (TCycleVariant v :
+         {TCycleVariant::OneStage, TCycleVariant::GasBypass, TCycleVariant::Ejector})
+        if (AppliesTo(Option.Option, v))
+            where += (where.empty() ? "" : ", ") + std::string(VariantName(v));
+    return "--" + std::string(Option.Name) + ", the " + std::string(Option.Title) +
+           ", applies to " + where + " only, not to " + std::string(VariantName(Variant));
 }
