@@ -1,4 +1,5 @@
 // frostline._core: the engine, fluids and cycles behind the Python package frostline.
+#include "CycleBinding.h"
 #include "FluidBinding.h"
 #include "PropertyError.h"
 
@@ -8,4 +9,5 @@ PYBIND11_MODULE(_core, m) {
     m.doc() = "Frostline's fluid-property engine and cycles (used through the frostline package)";
     pybind11::register_exception<EPropertyError>(m, "PropertyError", PyExc_ValueError);
     BindFluids(m);
+    BindCycles(m);
 }
