@@ -1,7 +1,10 @@
 // Rows computed on several threads: every row once, each thread with its own CO2 model, the
-// same numbers as one thread gives, and a failure of one row reported to the caller.
+// same numbers as one thread gives for all three cycles, and a failure of one row reported to
+// the caller.
 #include "ParallelRows.h"
 #include "CRefrigWrapper.h"
+#include "CalcEjector.h"
+#include "CalcGasBypass.h"
 #include "CalcOneStage.h"
 #include "CycleSettings.h"
 
@@ -10,39 +13,64 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t Rows = 601;
 
-// One-stage cycles over the high pressure 70..130 bar in steps of 0.1 bar.
+// The three cycles over the high pressure 70..130 bar in steps of 0.1 bar.
 double HighPressure(std::size_t row) {
     return 70.0 + 0.1 * static_cast<double>(row);
 }
 
-std::vector<double> OneStageCOPs(int Threads) {
-    std::vector<double> cop(Rows, 0.0);
+template <class TPage> double COPc(TCycleVariant Variant, std::size_t Row, const TRefrigerant& r) {
+    TCycleSettings s = DefaultSettings(Variant);
+    s[coPg] = HighPressure(Row);
+    TPage page;
+    ApplySettings(s, page);
+    if constexpr (std::is_same_v<TPage, TOneStagePage>) {
+        CalcOneStage(page, r);
+        return page.FCOPc;
+    } else if constexpr (std::is_same_v<TPage, TGasBypassPage>) {
+        CalcGasBypass(page, r);
+        return page.FCOPGasBypassC;
+    } else {
+        CalcEjector(page, r);
+        return page.FCOPEjectorC;
+    }
+}
+
+struct TCOPs {
+    std::vector<double> OneStage, GasBypass, Ejector;
+};
+
+TCOPs AllCOPs(int Threads) {
+    TCOPs cop{std::vector<double>(Rows), std::vector<double>(Rows), std::vector<double>(Rows)};
     ParallelRows(
         Rows, Threads, [] { return std::make_unique<TRefrigerantWrapper>("R744", false, "", ""); },
         [&](std::unique_ptr<TRefrigerantWrapper>& refrig, std::size_t row) {
-            TCycleSettings s = DefaultSettings(TCycleVariant::OneStage);
-            s[coPg] = HighPressure(row);
-            TOneStagePage page;
-            ApplySettings(s, page);
-            CalcOneStage(page, *refrig->Refrigerant);
-            cop[row] = page.FCOPc;
+            const TRefrigerant& r = *refrig->Refrigerant;
+            cop.OneStage[row] = COPc<TOneStagePage>(TCycleVariant::OneStage, row, r);
+            cop.GasBypass[row] = COPc<TGasBypassPage>(TCycleVariant::GasBypass, row, r);
+            cop.Ejector[row] = COPc<TEjectorPage>(TCycleVariant::Ejector, row, r);
         });
     return cop;
 }
 
 TEST(ParallelRows, ThreadsGiveTheNumbersOfOneThread) {
-    const std::vector<double> one = OneStageCOPs(1);
+    const TCOPs one = AllCOPs(1);
     for (int threads : {2, 3, 8}) {
-        const std::vector<double> many = OneStageCOPs(threads);
+        const TCOPs many = AllCOPs(threads);
         for (std::size_t row = 0; row < Rows; ++row) {
-            ASSERT_GT(one[row], 0.0) << row;
-            ASSERT_EQ(many[row], one[row]) << threads << " threads, pg " << HighPressure(row);
+            SCOPED_TRACE(std::to_string(threads) + " threads, pg " +
+                         std::to_string(HighPressure(row)));
+            ASSERT_GT(one.OneStage[row], 0.0);
+            ASSERT_EQ(many.OneStage[row], one.OneStage[row]);
+            ASSERT_EQ(many.GasBypass[row], one.GasBypass[row]);
+            ASSERT_EQ(many.Ejector[row], one.Ejector[row]);
         }
     }
 }
