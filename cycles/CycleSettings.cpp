@@ -123,14 +123,23 @@ std::string OptionRangeText(const TCycleOptionInfo& Option) {
     return text;
 }
 
+// The lines are the tool's (ToolText): English only.
 std::string OptionValueProblem(const TCycleOptionInfo& Option, double Value,
                                std::string_view Context, std::string_view Text) {
+    std::string line(Context);
     if (!std::isfinite(Value))
-        return std::string(Context) + ": " + std::string(Text) +
-               " is not a finite number; allowed: " + OptionRangeText(Option);
+        return line.append(ToolText(": "))
+            .append(Text)
+            .append(ToolText(" is not a finite number; allowed: "))
+            .append(OptionRangeText(Option));
     if (Value < Option.Min || Value > Option.Max)
-        return std::string(Context) + " " + std::string(Text) + " is outside the allowed range " +
-               OptionRangeText(Option) + " (" + std::string(Option.Title) + ")";
+        return line.append(" ")
+            .append(Text)
+            .append(ToolText(" is outside the allowed range "))
+            .append(OptionRangeText(Option))
+            .append(" (")
+            .append(Option.Title)
+            .append(")");
     return {};
 }
 
@@ -140,7 +149,13 @@ std::string OptionAppliesProblem(const TCycleOptionInfo& Option, TCycleVariant V
     for (TCycleVariant v :
          {TCycleVariant::OneStage, TCycleVariant::GasBypass, TCycleVariant::Ejector})
         if (AppliesTo(Option.Option, v))
-            where += (where.empty() ? "" : ", ") + std::string(VariantName(v));
-    return "--" + std::string(Option.Name) + ", the " + std::string(Option.Title) +
-           ", applies to " + where + " only, not to " + std::string(VariantName(Variant));
+            where.append(where.empty() ? "" : ", ").append(VariantName(v));
+    return std::string("--")
+        .append(Option.Name)
+        .append(ToolText(", the "))
+        .append(Option.Title)
+        .append(ToolText(", applies to "))
+        .append(where)
+        .append(ToolText(" only, not to "))
+        .append(VariantName(Variant));
 }
