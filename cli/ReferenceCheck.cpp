@@ -82,10 +82,10 @@ std::string Problem(const TRefrigerant& m, const THSReferenceInfo& r) {
                      "the vapour state at " + T + ", " + Shown(r.P) + " Pa");
     case hsASHRAE:
         return Holds(m, m.HBubT(AshraeT, -1.0), m.SBubT(AshraeT, -1.0), 0.0, 0.0,
-                     "the saturated liquid at 233.15 K");
+                     "the saturated liquid at -40 \u00b0C");
     case hsIIR:
         return Holds(m, m.HBubT(IirT, -1.0), m.SBubT(IirT, -1.0), IirH, IirS,
-                     "the saturated liquid at 273.15 K");
+                     "the saturated liquid at 0 \u00b0C");
     case hsDefault:
         break;
     }
