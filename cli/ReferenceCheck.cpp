@@ -1,6 +1,7 @@
 #include "ReferenceCheck.h"
 
 #include "CliText.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 #include <exception>
@@ -13,7 +14,7 @@ constexpr double NormalPressure = 101325.0; // Pa, one standard atmosphere
 // The conventions' reference points: saturated liquid at -40 degC with h = 0, s = 0 (ASHRAE)
 // and at 0 degC with h = 200 kJ/kg, s = 1 kJ/(kg K) (IIR).
 constexpr double AshraeT = 233.15; // K
-constexpr double IirT = 273.15;    // K
+constexpr double IirT = kiv::CelsiusOffset; // K, 0 degC
 constexpr double IirH = 200000.0;  // J/kg
 constexpr double IirS = 1000.0;    // J/(kg K)
 // An applied offset reproduces the asked value to rounding.
