@@ -10,9 +10,9 @@
 namespace {
 
 void Write(TSliderPanel* panel, std::string_view title, int value, std::string_view suffix) {
-    panel->SetCaption(QString::fromStdString(SliderCaption(
-        kivTr(QString::fromUtf8(title.data(), qsizetype(title.size()))).toStdString(), value,
-        std::string(suffix))));
+    panel->SetCaption(QString::fromStdString(
+        SliderCaption(kivTr(QString::fromUtf8(title.data(), qsizetype(title.size()))).toStdString(),
+                      value, std::string(suffix))));
 }
 
 /// The option's caption title and unit.

@@ -28,7 +28,12 @@ QString UnitSuffix(TCycleOption option) {
 
 TSliderKind Kind(TCycleOption option, bool tip, const QStringList& captions) {
     const TCycleOptionInfo& o = CycleOption(option);
-    return {o.Min, o.Max, o.Start, o.TickStep, tip, captions,
+    return {o.Min,
+            o.Max,
+            o.Start,
+            o.TickStep,
+            tip,
+            captions,
             QString::fromUtf8(o.ToolTip.data(), qsizetype(o.ToolTip.size()))};
 }
 

@@ -53,7 +53,7 @@ constexpr int SheetWidth = 1010; // the pages' width at the window's design size
 const QRect SchemeRects[] = {{294, 77, 400, 197}, {270, 58, 466, 235}, {270, 56, 466, 237}};
 
 constexpr int TableCols = 7;
-constexpr int CellPadding = 4;         // the grid draws a cell's text 2 pixels inside each edge
+constexpr int CellPadding = 4; // the grid draws a cell's text 2 pixels inside each edge
 
 QString Fixed(double value, int decimals) {
     const QString separator = QLocale().decimalPoint();
