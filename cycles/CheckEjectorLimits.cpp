@@ -2,11 +2,9 @@
 
 #include "CycleCaptions.h"
 #include "CycleSteps.h"
-#include "kivUnitConv.h"
 
 #include <cmath>
 
-using kiv::CelsiusOffset;
 using steps::NoGuess;
 
 namespace {
@@ -23,7 +21,7 @@ void LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     const double hv = refrig.HDewP(page.P_interm, NoGuess, NoGuess);
     const double hl = refrig.HBubP(page.P_interm, NoGuess, NoGuess);
     const double h3 =
-        refrig.HTP(controls.TBTgo.Position + CelsiusOffset, Pg, steps::VapourBranch, NoGuess);
+        refrig.HTP(OptionToSI(coTgo, controls.TBTgo.Position), Pg, steps::VapourBranch, NoGuess);
     const double hlim = hl + GasCoolerLimitQuality * (hv - hl);
     if (h3 <= hlim) return;
     double T = 0;
@@ -31,14 +29,14 @@ void LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     refrig.TVHP(hlim, Pg, T, V, steps::VapourBranch, NoGuess, NoGuess);
     // A failed answer (also the one for P_interm = 0 before any computation) moves nothing.
     if (IsErrorValue(T)) return;
-    controls.TBTgo.MoveTo(std::floor(T - CelsiusOffset));
+    controls.TBTgo.MoveTo(std::floor(OptionFromSI(coTgo, T)));
 }
 
 /// Subcritical high pressure: the gas cooler outlet stays at or below the bubble temperature.
 void LimitSubcritical(TEjectorControls& controls, const TRefrigerantWrapper& refrig, double Pg) {
     const double Tb = refrig.TBubP(Pg, NoGuess);
     if (IsErrorValue(Tb)) return;
-    const double tb = Tb - CelsiusOffset;
+    const double tb = OptionFromSI(coTgo, Tb);
     if (controls.TBTgo.Position > tb) controls.TBTgo.MoveTo(std::floor(tb));
 }
 
@@ -48,13 +46,13 @@ void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
                         const TRefrigerantWrapper& refrig, const TTranslate& tr) {
     controls.FInternalCall = true;
     if (!controls.CBControlled) {
-        const double Pg = controls.TBPg.Position * 100000.0;
+        const double Pg = OptionToSI(coPg, controls.TBPg.Position);
         if (Pg >= refrig.PCK())
             LimitSupercritical(page, controls, refrig, Pg);
         else
             LimitSubcritical(controls, refrig, Pg);
-        page.FTgOEjector = controls.TBTgo.Position + CelsiusOffset;
-        controls.LblTgo = SliderCaption(tr("Outlet temperature from gas cooler"),
+        page.FTgOEjector = OptionToSI(coTgo, controls.TBTgo.Position);
+        controls.LblTgo = SliderCaption(tr(std::string(CycleOption(coTgo).Caption)),
                                         controls.TBTgo.Position, " \u00b0C");
     }
     controls.FInternalCall = false;

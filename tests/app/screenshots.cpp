@@ -1,8 +1,11 @@
 // Renders the main window's pages and the Detailed window to PNG files, for a look and for
 // the README: screenshots <folder> [language] [Detailed] [impossible]. "impossible" sets an
 // evaporation at 15 degC under a high pressure of 50 bar; "dialogs" adds the error report,
-// About and language windows; "large" opens the main window at 1600 x 1000. Set QT_SCALE_FACTOR=2
-// for 200 %. Runs offscreen in a throw-away home, so the real settings file stays untouched.
+// About and language windows and the word on a settings file that was not read; "large" opens the
+// main window at 1600 x 1000. Set QT_SCALE_FACTOR=2 for 200 %. Runs offscreen in a throw-away home,
+// so the real settings file stays untouched.
+#include "CkivIniFile.h"
+#include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "DAboutFrostline.h"
 #include "DDetailed.h"
@@ -16,6 +19,7 @@
 #include <QSlider>
 
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,8 +59,21 @@ int main(int argc, char** argv) {
     kivTranslator().SetLocaleDir(QStringLiteral(FROSTLINE_LOCALE_DIR));
     kivTranslator().UseLanguage(language);
 
+    // "dialogs": the window's word on a settings file it did not read, as a user sees it.
+    if (args.contains(QStringLiteral("dialogs"))) {
+        QFile oversized(kivProductVersionHandler().IniFileName());
+        if (oversized.open(QIODevice::WriteOnly))
+            oversized.write(QByteArray(TkivIniFile::MaxFileSize + 1, ';'));
+        oversized.close();
+        settings::LoadSettings();
+    }
     TForm1 form;
     form.show();
+    QCoreApplication::processEvents(); // the window's first word, if it has one
+    if (auto* box = form.findChild<QWidget*>(QStringLiteral("SettingsNotRead"))) {
+        Save(box, out.filePath(QStringLiteral("settings-not-read.png")));
+        box->close();
+    }
     if (args.contains(QStringLiteral("large"))) form.resize(1600, 1000);
     if (args.contains(QStringLiteral("impossible")))
         for (TCyclePageWidget* page : form.Pages())

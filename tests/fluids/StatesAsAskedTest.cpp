@@ -141,9 +141,9 @@ TEST(StatesAsAsked, BlendsNearTheCriticalPointGiveStatesOrNone) {
         const TSelected s(f);
         for (double T = s.W.TCK() - 12; T < s.W.TCK(); T += 0.25) {
             const double v = s.W.VDewT(T, -1), h = s.W.HDewT(T, -1), r = s.W.RT(T);
-            if (!IsError(v)) EXPECT_TRUE(v > 0 && v < 1) << f << ' ' << T << ": " << v;
-            if (!IsError(h)) EXPECT_LT(std::fabs(h), 2e6) << f << ' ' << T;
-            if (!IsError(r)) EXPECT_GE(r, 0) << f << ' ' << T;
+            EXPECT_TRUE(IsError(v) || (v > 0 && v < 1)) << f << ' ' << T << ": " << v;
+            EXPECT_TRUE(IsError(h) || std::fabs(h) < 2e6) << f << ' ' << T << ": " << h;
+            EXPECT_TRUE(IsError(r) || r >= 0) << f << ' ' << T << ": " << r;
         }
     }
 }

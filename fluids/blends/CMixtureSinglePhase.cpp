@@ -60,7 +60,7 @@ void StartTv(const TMixture& m, const TTVNewton& N, const TConcentrationVector& 
     if (Liquid && P < m.PCK()) {
         TConcentrationVector y;
         const double Tb = m.BubbleTemperature(P, y);
-        if (!TMixture::IsErrorValue(Tb)) T = Tb;
+        if (!IsErrorValue(Tb)) T = Tb;
     }
     v = m.VolumeTP(z, T, P, Liquid ? TRoot::Liquid : TRoot::Gas);
 }
