@@ -1,6 +1,7 @@
 #include "PageCaptions.h"
 
 #include "CycleCaptions.h"
+#include "CycleOptions.h"
 #include "TSliderPanel.h"
 #include "kivTr.h"
 
@@ -8,9 +9,16 @@
 
 namespace {
 
-void Write(TSliderPanel* panel, const char* title, int value, const char* suffix) {
-    panel->SetCaption(
-        QString::fromStdString(SliderCaption(kivTr(title).toStdString(), value, suffix)));
+void Write(TSliderPanel* panel, std::string_view title, int value, std::string_view suffix) {
+    panel->SetCaption(QString::fromStdString(
+        SliderCaption(kivTr(QString::fromUtf8(title.data(), qsizetype(title.size()))).toStdString(),
+                      value, std::string(suffix))));
+}
+
+/// The option's caption title and unit.
+void Write(TSliderPanel* panel, TCycleOption option, int value) {
+    const TCycleOptionInfo& o = CycleOption(option);
+    Write(panel, o.Caption, value, " " + std::string(o.Unit));
 }
 
 } // namespace
@@ -18,43 +26,43 @@ void Write(TSliderPanel* panel, const char* title, int value, const char* suffix
 namespace captions {
 
 void EvaporationTemperature(TSliderPanel* p) {
-    Write(p, kivTrNoop("Evaporation temperature"), p->Position(), " °C");
+    Write(p, coTe, p->Position());
 }
 
 void EvaporatorOutlet(TSliderPanel* p) {
     const int pos = p->Position();
     if (pos >= 0)
-        Write(p, kivTrNoop("Outlet from evaporator. Superheat"), pos, " K");
+        Write(p, CycleOption(coEo).Caption, pos, " K");
     else
         Write(p, kivTrNoop("Outlet from evaporator. Quality"), pos + 100, " %");
 }
 
 void HeatExchangerEffectiveness(TSliderPanel* p) {
-    Write(p, kivTrNoop("Efficiency of internal heat exchanger"), p->Position(), " %");
+    Write(p, coIhx, p->Position());
 }
 
 void HighPressure(TSliderPanel* p) {
-    Write(p, kivTrNoop("High pressure"), p->Position(), " bar");
+    Write(p, coPg, p->Position());
 }
 
 void GasCoolerOutlet(TSliderPanel* p) {
-    Write(p, kivTrNoop("Outlet temperature from gas cooler"), p->Position(), " °C");
+    Write(p, coTgo, p->Position());
 }
 
 void IsentropicEfficiency(TSliderPanel* p) {
-    Write(p, kivTrNoop("Isentropic efficiency"), p->Position(), " %");
+    Write(p, coEtaIs, p->Position());
 }
 
 void HeatLossFactor(TSliderPanel* p) {
-    Write(p, kivTrNoop("Heat loss factor"), std::abs(p->Position()), " %");
+    Write(p, coFQ, std::abs(p->Position()));
 }
 
 void IntermediateTemperature(TSliderPanel* p) {
-    Write(p, kivTrNoop("Intermediate temperature"), p->Position(), " °C");
+    Write(p, coTim, p->Position());
 }
 
 void EjectorEfficiency(TSliderPanel* p) {
-    Write(p, kivTrNoop("Ejector efficiency"), p->Position(), " %");
+    Write(p, coEjectorEff, p->Position());
 }
 
 } // namespace captions

@@ -6,6 +6,7 @@
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
 #include "CyclePlausibility.h"
+#include "CycleSettings.h"
 #include "Isotherms.h"
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
@@ -87,56 +88,56 @@ void TEjectorPageWidget::CheckEjectorLimits() {
 void TEjectorPageWidget::TBTeEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
-    Data.FTeEjector = FTe->Position() + 273.15;
+    SetOption(Data, coTe, FTe->Position());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEpsEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EjectorEfficiency(FEps);
-    Data.FEpsEjector = FEps->Position() / 100.0;
+    SetOption(Data, coEjectorEff, FEps->Position());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEpsTEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
-    Data.FepsTEjector = FEpsT->Position() / 100.0;
+    SetOption(Data, coIhx, FEpsT->Position());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBPgEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
-    Data.FPgEjector = FPg->Position() * 100000.0;
+    SetOption(Data, coPg, FPg->Position());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBTgoEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
-    Data.FTgOEjector = FTgo->Position() + 273.15;
+    SetOption(Data, coTgo, FTgo->Position());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEoEjectorChange() {
     SetNote({});
     captions::EvaporatorOutlet(FEo);
-    Data.FEoEjector = FEo->Position();
+    SetOption(Data, coEo, FEo->Position());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBEtaIsEjectorChange() {
     SetNote({});
     captions::IsentropicEfficiency(FEtaIs);
-    Data.FEtaIsEjector = FEtaIs->Position() / 100.0;
+    SetOption(Data, coEtaIs, FEtaIs->Position());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBfQEjectorChange() {
     SetNote({});
     captions::HeatLossFactor(FfQ);
-    Data.FfQEjector = std::abs(FfQ->Position());
+    SetOption(Data, coFQ, std::abs(FfQ->Position()));
     Invalidate();
 }
 

@@ -6,6 +6,7 @@
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
 #include "CyclePlausibility.h"
+#include "CycleSettings.h"
 #include "Isotherms.h"
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
@@ -93,21 +94,21 @@ void TGasBypassPageWidget::CheckGasBypassLimits() {
 void TGasBypassPageWidget::TBTeGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
-    Data.FTeGasBypass = FTe->Position() + 273.15;
+    SetOption(Data, coTe, FTe->Position());
     CheckGasBypassLimits();
 }
 
 void TGasBypassPageWidget::TBPgGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
-    Data.FPgGasBypass = FPg->Position() * 100000.0;
+    SetOption(Data, coPg, FPg->Position());
     CheckGasBypassLimits();
 }
 
 void TGasBypassPageWidget::TBTgoGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
-    Data.FTgOGasBypass = FTgo->Position() + 273.15;
+    SetOption(Data, coTgo, FTgo->Position());
     CheckGasBypassLimits();
 }
 
@@ -119,28 +120,28 @@ void TGasBypassPageWidget::TBTimGasBypassChange() {
 void TGasBypassPageWidget::TBEoGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporatorOutlet(FEo);
-    Data.FEoGasBypass = FEo->Position();
+    SetOption(Data, coEo, FEo->Position());
     Invalidate();
 }
 
 void TGasBypassPageWidget::TBEpsTGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
-    Data.FepsTGasBypass = FEpsT->Position() / 100.0;
+    SetOption(Data, coIhx, FEpsT->Position());
     Invalidate();
 }
 
 void TGasBypassPageWidget::TBEtaIsGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::IsentropicEfficiency(FEtaIs);
-    Data.FEtaIsGasBypass = FEtaIs->Position() / 100.0;
+    SetOption(Data, coEtaIs, FEtaIs->Position());
     Invalidate();
 }
 
 void TGasBypassPageWidget::TBfQGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HeatLossFactor(FfQ);
-    Data.FfQGasBypass = std::abs(FfQ->Position());
+    SetOption(Data, coFQ, std::abs(FfQ->Position()));
     Invalidate();
 }
 

@@ -5,6 +5,7 @@
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
 #include "CyclePlausibility.h"
+#include "CycleSettings.h"
 #include "Isotherms.h"
 #include "OptimalHighPressure.h"
 #include "PageCaptions.h"
@@ -65,19 +66,19 @@ void TOneStagePageWidget::WriteCaptions() {
 
 void TOneStagePageWidget::TBTeChange() {
     captions::EvaporationTemperature(FTe);
-    Data.FTe = FTe->Position() + 273.15;
+    SetOption(Data, coTe, FTe->Position());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBEoChange() {
     captions::EvaporatorOutlet(FEo);
-    Data.FEo = FEo->Position();
+    SetOption(Data, coEo, FEo->Position());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBEpsTChange() {
     captions::HeatExchangerEffectiveness(FEpsT);
-    Data.FepsT = FEpsT->Position() / 100.0;
+    SetOption(Data, coIhx, FEpsT->Position());
     Invalidate();
 }
 
@@ -85,26 +86,26 @@ void TOneStagePageWidget::TBPgChange() {
     if (Controls.FInternalCall) return; // moved by the optimal-pressure step
     Controls.TBPg.Position = FPg->Position();
     captions::HighPressure(FPg);
-    Data.FPg = FPg->Position() * 100000.0;
+    SetOption(Data, coPg, FPg->Position());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBTgoChange() {
     Controls.TBTgo.Position = FTgo->Position();
     captions::GasCoolerOutlet(FTgo);
-    Data.FTgO = FTgo->Position() + 273.15;
+    SetOption(Data, coTgo, FTgo->Position());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBEtaIsChange() {
     captions::IsentropicEfficiency(FEtaIs);
-    Data.FEtaIs = FEtaIs->Position() / 100.0;
+    SetOption(Data, coEtaIs, FEtaIs->Position());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBfQChange() {
     captions::HeatLossFactor(FfQ);
-    Data.FfQ = std::abs(FfQ->Position());
+    SetOption(Data, coFQ, std::abs(FfQ->Position()));
     Invalidate();
 }
 

@@ -1,5 +1,6 @@
 #include "TSliderPanel.h"
 
+#include "CycleOptions.h"
 #include "kivStyle.h"
 
 #include <QLabel>
@@ -10,53 +11,73 @@
 
 namespace {
 
-QStringList Numbers(int from, int to, int step, const QString& lastSuffix) {
+/// Every tick of the option's slider captioned with its value, the last one with its unit.
+QStringList Numbers(TCycleOption option, const QString& lastSuffix) {
+    const TCycleOptionInfo& o = CycleOption(option);
     QStringList list;
-    for (int v = from; v <= to; v += step)
+    for (int v = o.Min; v <= o.Max; v += o.TickStep)
         list << QString::number(v);
     if (!list.isEmpty()) list.last() += lastSuffix;
     return list;
 }
 
+QString UnitSuffix(TCycleOption option) {
+    return QString::fromUtf8(CycleOption(option).Unit.data(),
+                             qsizetype(CycleOption(option).Unit.size()));
+}
+
+TSliderKind Kind(TCycleOption option, bool tip, const QStringList& captions) {
+    const TCycleOptionInfo& o = CycleOption(option);
+    return {o.Min,
+            o.Max,
+            o.Start,
+            o.TickStep,
+            tip,
+            captions,
+            QString::fromUtf8(o.ToolTip.data(), qsizetype(o.ToolTip.size()))};
+}
+
 } // namespace
 
 TSliderKind TSliderKind::EvaporationTemperature() {
-    return {-50, 15, 0, 5, true, Numbers(-50, 15, 5, QStringLiteral("°C"))};
+    return Kind(coTe, true, Numbers(coTe, UnitSuffix(coTe)));
 }
 
+// Qualities (position + 100 %) left of zero, superheats in K from zero on.
 TSliderKind TSliderKind::EvaporatorOutlet() {
-    QStringList c = Numbers(70, 95, 5, QString());
-    for (QString& s : c)
-        s += QLatin1Char('%');
-    c << Numbers(0, 15, 5, QStringLiteral(" K"));
-    return {-30, 15, 0, 5, false, c};
+    QStringList c = Numbers(coEo, QStringLiteral(" K"));
+    for (int i = 0, v = CycleOption(coEo).Min; i < c.size() && v < 0;
+         ++i, v += CycleOption(coEo).TickStep)
+        c[i] = QString::number(v + 100) + QLatin1Char('%');
+    return Kind(coEo, false, c);
 }
 
 TSliderKind TSliderKind::HeatExchangerEffectiveness() {
-    return {0, 100, 30, 10, true, Numbers(0, 100, 10, QStringLiteral("%"))};
+    return Kind(coIhx, true, Numbers(coIhx, UnitSuffix(coIhx)));
 }
 
+// Only every fiftieth bar is captioned: the numbers would touch.
 TSliderKind TSliderKind::HighPressure() {
-    QStringList c;
-    for (int v = 50; v <= 200; v += 10)
-        c << (v % 50 == 0 ? QString::number(v) : QString());
-    return {50, 200, 90, 10, true, c};
+    QStringList c = Numbers(coPg, QString());
+    for (QString& s : c)
+        if (s.toInt() % 50 != 0) s.clear();
+    return Kind(coPg, true, c);
 }
 
 TSliderKind TSliderKind::GasCoolerOutlet() {
-    return {0, 50, 25, 5, true, Numbers(0, 50, 5, QStringLiteral("°C"))};
+    return Kind(coTgo, true, Numbers(coTgo, UnitSuffix(coTgo)));
 }
 TSliderKind TSliderKind::IsentropicEfficiency() {
-    return {10, 100, 67, 10, true, Numbers(10, 100, 10, QStringLiteral("%"))};
+    return Kind(coEtaIs, true, Numbers(coEtaIs, UnitSuffix(coEtaIs)));
 }
 TSliderKind TSliderKind::HeatLossFactor() {
-    return {0, 100, 15, 10, false, Numbers(0, 100, 10, QStringLiteral("%"))};
+    return Kind(coFQ, false, Numbers(coFQ, UnitSuffix(coFQ)));
 }
 TSliderKind TSliderKind::IntermediateTemperature() {
-    return {-40, 25, 10, 5, true, Numbers(-40, 25, 5, QStringLiteral("°C"))};
+    return Kind(coTim, true, Numbers(coTim, UnitSuffix(coTim)));
 }
 TSliderKind TSliderKind::EjectorEfficiency() {
-    return {0, 100, 30, 10, true, Numbers(0, 100, 10, QString())};
+    return Kind(coEjectorEff, true, Numbers(coEjectorEff, QString()));
 }
 
 TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget* parent)
@@ -82,6 +103,7 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
     FSlider->setTickInterval(kind.TickStep);
     FSlider->setSingleStep(1);
     FSlider->setPageStep(kind.TickStep);
+    FSlider->setToolTip(kind.ToolTip);
 
     for (const QString& text : kind.TickCaptions) {
         auto* l = new QLabel(text, this);

@@ -13,6 +13,7 @@ struct TSliderKind {
     int Min, Max, Start, TickStep;
     bool Tip;
     QStringList TickCaptions; ///< one per tick from Min, "" for a tick without caption
+    QString ToolTip;          ///< in English; the window translates it with its other texts
 
     static TSliderKind EvaporationTemperature();
     static TSliderKind EvaporatorOutlet();

@@ -36,17 +36,6 @@ std::string Celsius(double t) {
     return Number(t) + " \u00b0C";
 }
 
-// The page's own fields behind each option and result.
-double P1::*Field(const TCycleParameter& p, const P1*) {
-    return p.OneStage;
-}
-double P2::*Field(const TCycleParameter& p, const P2*) {
-    return p.GasBypass;
-}
-double P3::*Field(const TCycleParameter& p, const P3*) {
-    return p.Ejector;
-}
-
 void Compute(P1& page, const TRefrigerant& r) {
     CalcOneStage(page, r);
 }
@@ -229,8 +218,7 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     outcome.Used = s;
     if (s.Controlled) outcome.Used[coPg] = OptimalHighPressure(s[coTgo]);
     page = TPage{};
-    for (const TCycleParameter& p : CycleParameters())
-        if (const auto field = Field(p, &page)) page.*field = ToPage(p, outcome.Used[p.Option]);
+    ApplySettings(outcome.Used, page);
 
     std::optional<std::string> failure;
     try {

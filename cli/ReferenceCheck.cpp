@@ -1,6 +1,7 @@
 #include "ReferenceCheck.h"
 
 #include "CliText.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 #include <exception>
@@ -12,10 +13,10 @@ namespace {
 constexpr double NormalPressure = 101325.0; // Pa, one standard atmosphere
 // The conventions' reference points: saturated liquid at -40 degC with h = 0, s = 0 (ASHRAE)
 // and at 0 degC with h = 200 kJ/kg, s = 1 kJ/(kg K) (IIR).
-constexpr double AshraeT = 233.15; // K
-constexpr double IirT = 273.15;    // K
-constexpr double IirH = 200000.0;  // J/kg
-constexpr double IirS = 1000.0;    // J/(kg K)
+constexpr double AshraeT = 233.15;          // K
+constexpr double IirT = kiv::CelsiusOffset; // K, 0 degC
+constexpr double IirH = 200000.0;           // J/kg
+constexpr double IirS = 1000.0;             // J/(kg K)
 // An applied offset reproduces the asked value to rounding.
 constexpr double HTolerance = 1e-3; // J/kg
 constexpr double STolerance = 1e-6; // J/(kg K)
@@ -81,10 +82,10 @@ std::string Problem(const TRefrigerant& m, const THSReferenceInfo& r) {
                      "the vapour state at " + T + ", " + Shown(r.P) + " Pa");
     case hsASHRAE:
         return Holds(m, m.HBubT(AshraeT, -1.0), m.SBubT(AshraeT, -1.0), 0.0, 0.0,
-                     "the saturated liquid at 233.15 K");
+                     "the saturated liquid at -40 \u00b0C");
     case hsIIR:
         return Holds(m, m.HBubT(IirT, -1.0), m.SBubT(IirT, -1.0), IirH, IirS,
-                     "the saturated liquid at 273.15 K");
+                     "the saturated liquid at 0 \u00b0C");
     case hsDefault:
         break;
     }

@@ -2,11 +2,9 @@
 
 #include "CycleCaptions.h"
 #include "CycleSteps.h"
-#include "kivUnitConv.h"
 
 #include <cmath>
 
-using kiv::CelsiusOffset;
 using steps::NoGuess;
 
 namespace {
@@ -33,7 +31,7 @@ const char* LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     const double hv = refrig.HDewP(page.P_interm, NoGuess, NoGuess);
     const double hl = refrig.HBubP(page.P_interm, NoGuess, NoGuess);
     const double h3 =
-        refrig.HTP(controls.TBTgo.Position + CelsiusOffset, Pg, steps::VapourBranch, NoGuess);
+        refrig.HTP(OptionToSI(coTgo, controls.TBTgo.Position), Pg, steps::VapourBranch, NoGuess);
     const double hlim = hl + GasCoolerLimitQuality * (hv - hl);
     if (h3 <= hlim) return nullptr;
     double T = 0;
@@ -41,7 +39,7 @@ const char* LimitSupercritical(TEjectorPage& page, TEjectorControls& controls,
     refrig.TVHP(hlim, Pg, T, V, steps::VapourBranch, NoGuess, NoGuess);
     // A failed answer (also the one for P_interm = 0 before any computation) moves nothing.
     if (IsErrorValue(T)) return nullptr;
-    controls.TBTgo.MoveTo(std::floor(T - CelsiusOffset));
+    controls.TBTgo.MoveTo(std::floor(OptionFromSI(coTgo, T)));
     return LoweredForSeparator;
 }
 
@@ -50,7 +48,7 @@ const char* LimitSubcritical(TEjectorControls& controls, const TRefrigerantWrapp
                              double Pg) {
     const double Tb = refrig.TBubP(Pg, NoGuess);
     if (IsErrorValue(Tb)) return nullptr;
-    const double tb = Tb - CelsiusOffset;
+    const double tb = OptionFromSI(coTgo, Tb);
     if (controls.TBTgo.Position <= tb) return nullptr;
     controls.TBTgo.MoveTo(std::floor(tb));
     return LoweredToBubblePoint;
@@ -63,7 +61,7 @@ void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
     controls.FInternalCall = true;
     controls.TgoCorrection = {};
     if (!controls.CBControlled) {
-        const double Pg = controls.TBPg.Position * 100000.0;
+        const double Pg = OptionToSI(coPg, controls.TBPg.Position);
         const int from = controls.TBTgo.Position;
         const char* why = Pg >= refrig.PCK() ? LimitSupercritical(page, controls, refrig, Pg)
                                              : LimitSubcritical(controls, refrig, Pg);
@@ -72,8 +70,8 @@ void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
                                       {{double(from), 0},
                                        {double(controls.TBTgo.Position), 0},
                                        {double(controls.TBPg.Position), 0}}};
-        page.FTgOEjector = controls.TBTgo.Position + CelsiusOffset;
-        controls.LblTgo = SliderCaption(tr("Outlet temperature from gas cooler"),
+        page.FTgOEjector = OptionToSI(coTgo, controls.TBTgo.Position);
+        controls.LblTgo = SliderCaption(tr(std::string(CycleOption(coTgo).Caption)),
                                         controls.TBTgo.Position, " \u00b0C");
     }
     controls.FInternalCall = false;

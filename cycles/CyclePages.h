@@ -7,18 +7,19 @@
 // The evaporator outlet setting e: e >= 0 is a superheat of e kelvin, e < 0 a two-phase outlet
 // of quality (e + 100) / 100.
 #include "CycleMessage.h"
+#include "CycleOptions.h"
 #include "IsothermCurve.h"
 #include "Slots.h"
 
 /// Page 1: one stage with internal heat exchanger.
 struct TOneStagePage {
-    double FTe = 273.15;  ///< K, evaporation temperature
-    double FPg = 9.0e6;   ///< Pa, high pressure
-    double FEtaIs = 0.67; ///< isentropic efficiency of the compressor
-    double FfQ = 15;      ///< %, share of the compressor work lost as heat
-    double FTgO = 298.15; ///< K, gas cooler outlet temperature
-    double FEo = 0;       ///< evaporator outlet setting
-    double FepsT = 0.3;   ///< effectiveness of the internal heat exchanger
+    double FTe = OptionStartSI(coTe);       ///< K, evaporation temperature
+    double FPg = OptionStartSI(coPg);       ///< Pa, high pressure
+    double FEtaIs = OptionStartSI(coEtaIs); ///< isentropic efficiency of the compressor
+    double FfQ = OptionStartSI(coFQ);       ///< %, share of the compressor work lost as heat
+    double FTgO = OptionStartSI(coTgo);     ///< K, gas cooler outlet temperature
+    double FEo = OptionStartSI(coEo);       ///< evaporator outlet setting
+    double FepsT = OptionStartSI(coIhx);    ///< effectiveness of the internal heat exchanger
 
     TSlotArray<6> T, P, V, H, S;
     double h2w = 0; ///< J/kg, compressor outlet before the heat loss (never converted)
@@ -33,14 +34,14 @@ struct TOneStagePage {
 /// Page 2: one stage with receiver at intermediate pressure and flash-gas bypass.
 /// Slot 9 repeats slot 8; slots 10, 11, 12 carry scheme numbers 9, 10, 11.
 struct TGasBypassPage {
-    double FTeGasBypass = 273.15;
-    double FPgGasBypass = 9.0e6;
-    double FEtaIsGasBypass = 0.67;
-    double FfQGasBypass = 15;
-    double FTgOGasBypass = 298.15;
-    double FEoGasBypass = 0;
-    double FepsTGasBypass = 0.3;
-    double FTimGasBypass = 283.15; ///< K, receiver temperature
+    double FTeGasBypass = OptionStartSI(coTe);
+    double FPgGasBypass = OptionStartSI(coPg);
+    double FEtaIsGasBypass = OptionStartSI(coEtaIs);
+    double FfQGasBypass = OptionStartSI(coFQ);
+    double FTgOGasBypass = OptionStartSI(coTgo);
+    double FEoGasBypass = OptionStartSI(coEo);
+    double FepsTGasBypass = OptionStartSI(coIhx);
+    double FTimGasBypass = OptionStartSI(coTim); ///< K, receiver temperature
 
     TSlotArray<12> FT, FP, FV, FH, FS;
     double h2wGasBypass = 0;
@@ -55,14 +56,14 @@ struct TGasBypassPage {
 /// Page 3: one stage with two-phase ejector and separator.
 /// Slot 9 repeats slot 8; slots 11 and 12 repeat slot 10 (scheme number 9).
 struct TEjectorPage {
-    double FTeEjector = 273.15;
-    double FPgEjector = 9.0e6;
-    double FEtaIsEjector = 0.67;
-    double FfQEjector = 15;
-    double FTgOEjector = 298.15;
-    double FEoEjector = 0;
-    double FepsTEjector = 0.3;
-    double FEpsEjector = 0.3;    ///< ejector efficiency
+    double FTeEjector = OptionStartSI(coTe);
+    double FPgEjector = OptionStartSI(coPg);
+    double FEtaIsEjector = OptionStartSI(coEtaIs);
+    double FfQEjector = OptionStartSI(coFQ);
+    double FTgOEjector = OptionStartSI(coTgo);
+    double FEoEjector = OptionStartSI(coEo);
+    double FepsTEjector = OptionStartSI(coIhx);
+    double FEpsEjector = OptionStartSI(coEjectorEff); ///< ejector efficiency
     double FTimEjector = 278.15; ///< K, separator temperature: a result of every computation
 
     TSlotArray<12> ET, EP, EV, EH, ES;

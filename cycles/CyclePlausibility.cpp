@@ -2,8 +2,8 @@
 
 #include "CarnotLimit.h"
 #include "CycleEnergies.h"
+#include "CycleOptions.h"
 #include "CycleSteps.h"
-#include "PageControls.h"
 #include "PointNumbering.h"
 #include "kivUnitConv.h"
 
@@ -52,11 +52,11 @@ bool HasIntermediate(const TRuleInput& in) {
 // The reasons that follow from the settings alone, before any step could fail. Written as
 // negations so that a NaN counts as not valid.
 TCycleMessage SettingsReason(const TRuleInput& in) {
-    const TSliderValue range = THighPressureControls{}.TBPg;
-    if (!(in.Pg >= range.Min * kiv::PaPerBar && in.Pg <= range.Max * kiv::PaPerBar))
+    const TCycleOptionInfo& range = CycleOption(coPg);
+    if (!(in.Pg >= OptionToSI(coPg, range.Min) && in.Pg <= OptionToSI(coPg, range.Max)))
         return Message(
             HighPressureOutsideRange,
-            {{in.Pg / kiv::PaPerBar, 1}, {double(range.Min), 0}, {double(range.Max), 0}});
+            {{OptionFromSI(coPg, in.Pg), 1}, {double(range.Min), 0}, {double(range.Max), 0}});
     // A step that failed before the levels were known says so itself.
     const bool levels = HasValue(in.Pe) && HasValue(in.Heat.In) && HasValue(in.Heat.Out);
     if (!levels && !in.Failure.empty()) return in.Failure;

@@ -17,12 +17,13 @@ void OptimalPressureStep(double& FPg, THighPressureControls& controls, const TTr
     const bool ownGuard = !controls.FInternalCall;
     controls.FInternalCall = true;
     controls.TBPg.MoveTo(RoundHalfEven(p));
-    controls.LblPg = tr("High pressure") + ": " + FormatFixed(p, 0, ".") + " bar";
+    controls.LblPg =
+        tr(std::string(CycleOption(coPg).Caption)) + ": " + FormatFixed(p, 0, ".") + " bar";
     if (ownGuard) controls.FInternalCall = false;
-    FPg = p * 100000.0;
+    FPg = OptionToSI(coPg, p);
 }
 
 void ControlledClick(double& FPg, THighPressureControls& controls) {
     controls.TBPgEnabled = !controls.CBControlled;
-    if (controls.TBPgEnabled) FPg = controls.TBPg.Position * 100000.0;
+    if (controls.TBPgEnabled) FPg = OptionToSI(coPg, controls.TBPg.Position);
 }

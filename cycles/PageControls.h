@@ -13,8 +13,8 @@ using TTranslate = std::function<std::string(const std::string&)>;
 
 /// Controls that every page has: high pressure (bar), gas cooler outlet (degC), "Controlled".
 struct THighPressureControls {
-    TSliderValue TBPg{50, 200, 90};
-    TSliderValue TBTgo{0, 50, 25};
+    TSliderValue TBPg{coPg};
+    TSliderValue TBTgo{coTgo};
     bool CBControlled = false;
     bool TBPgEnabled = true; ///< the slider is disabled while "Controlled" is ticked
     std::string LblPg;       ///< written by the optimal-pressure step
@@ -24,9 +24,9 @@ struct THighPressureControls {
 struct TOneStageControls : THighPressureControls {};
 
 struct TGasBypassControls : THighPressureControls {
-    TSliderValue TBTe{-50, 15, 0};   ///< degC, evaporation temperature
-    TSliderValue TBTim{-40, 25, 10}; ///< degC, intermediate temperature
-    std::string LblTim;              ///< written by CheckGasBypassLimits
+    TSliderValue TBTe{coTe};   ///< degC, evaporation temperature
+    TSliderValue TBTim{coTim}; ///< degC, intermediate temperature
+    std::string LblTim;        ///< written by CheckGasBypassLimits
 };
 
 struct TEjectorControls : THighPressureControls {

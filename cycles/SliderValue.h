@@ -1,12 +1,18 @@
 #pragma once
 // A slider's position held as a plain value, so the limit checks and the optimal-pressure step
 // run without a window; the main window binds its widget to it through OnChange.
+#include "CycleOptions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 struct TSliderValue {
     TSliderValue(int min, int max, int position) : Min(min), Max(max), Position(position) {}
+    /// The option's slider at its start value.
+    explicit TSliderValue(TCycleOption option)
+        : TSliderValue(CycleOption(option).Min, CycleOption(option).Max,
+                       CycleOption(option).Start) {}
 
     int Min;
     int Max;

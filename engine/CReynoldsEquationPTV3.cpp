@@ -112,14 +112,14 @@ void TReynoldsEquationPTV3::StateAt(const TIsotherm& iso, const TDensityTerms& d
                          r6 * A[13] + E * (r3 * t[tB] + r5 * t[tC]));
     }
     if constexpr ((Parts & spH) != 0) {
-        const double u = t[tU0] + rho * t[tU1] + r2 / 2 * t[tU2] + r3 / 3 * A[10] +
-                         r4 / 4 * A[12] + r5 / 5 * A[13] + t[tUB] * (1 - E) / (2 * Gamma) +
+        const double u = t[tU0] + rho * t[tU1] + r2 / 2 * t[tU2] + r3 / 3 * A[10] + r4 / 4 * A[12] +
+                         r5 / 5 * A[13] + t[tUB] * (1 - E) / (2 * Gamma) +
                          t[tUC] * ((1 - E) / (2 * Gamma * Gamma) - r2 * E / (2 * Gamma));
         state.H = Finite(state.P * d.V + u + FHRef + FH0);
     }
     if constexpr ((Parts & spS) != 0) {
-        const double s = t[tS0] - RGas * d.LnRho - rho * t[tS1] - r2 / 2 * t[tS2] -
-                         r3 / 3 * A[9] - r4 / 4 * A[11] - t[tdB] * (1 - E) / (2 * Gamma) -
+        const double s = t[tS0] - RGas * d.LnRho - rho * t[tS1] - r2 / 2 * t[tS2] - r3 / 3 * A[9] -
+                         r4 / 4 * A[11] - t[tdB] * (1 - E) / (2 * Gamma) -
                          t[tdC] * (1 - E) / (2 * Gamma * Gamma) + t[tdC] * r2 * E / (2 * Gamma) +
                          FSRef + FS0;
         state.S = Finite(s);
@@ -196,8 +196,7 @@ void TReynoldsEquationPTV3::StatesTV(TIsotherm& iso, std::span<const double> V, 
 void TReynoldsEquationPTV3::ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V,
                                             double VPlus, unsigned parts,
                                             std::span<TStateTV, 3> at) const {
-    WithParts(parts,
-              [&]<unsigned Parts>() { ForwardStatesAt<Parts>(iso, hotter, V, VPlus, at); });
+    WithParts(parts, [&]<unsigned Parts>() { ForwardStatesAt<Parts>(iso, hotter, V, VPlus, at); });
 }
 
 // ln(P/Pc) = (Tc/T - 1) * sum F(k+1) x^k, x = T/Tp - 1

@@ -17,8 +17,8 @@ public:
     double VBubT(double T) const override; // D-2
     void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
                   std::span<TStateTV> states) const override;
-    void ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus,
-                         unsigned parts, std::span<TStateTV, 3> at) const override;
+    void ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus, unsigned parts,
+                         std::span<TStateTV, 3> at) const override;
 
     /// Mode 1: integral of cv0 dT from TRef to T (J/kg); other modes: of cv0/T dT (J/(kg K)).
     virtual double IdealGasIntegral(Byte Mode, double T) const;

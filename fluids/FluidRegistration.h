@@ -2,7 +2,7 @@
 // Each fluid class of this layer installs itself for its native catalogue entry while the
 // program starts: one registration object in the class's own source file,
 //
-//     namespace { const TNativeFluidRegistration Registration{22, CreateFluid<TRefrigR22>}; }
+//     namespace { const TNativeFluidRegistration Registration{2, CreateFluid<TRefrigR22>}; }
 //
 // The layer is linked whole (target frostline_fluid_classes), so no registration is dropped
 // by the linker although nothing refers to it by name.

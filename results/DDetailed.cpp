@@ -13,6 +13,7 @@
 #include "kivPrintWidget.h"
 #include "kivStyle.h"
 #include "kivTr.h"
+#include "kivUnitConv.h"
 #include "kivWindowPlacement.h"
 
 #include <QAction>
@@ -52,8 +53,7 @@ constexpr int SheetWidth = 1010; // the pages' width at the window's design size
 const QRect SchemeRects[] = {{294, 77, 400, 197}, {270, 58, 466, 235}, {270, 56, 466, 237}};
 
 constexpr int TableCols = 7;
-constexpr int CellPadding = 4;         // the grid draws a cell's text 2 pixels inside each edge
-constexpr double ZeroCelsius = 273.15; // K
+constexpr int CellPadding = 4; // the grid draws a cell's text 2 pixels inside each edge
 
 // A value the computation could not give shows as a dash.
 QString Fixed(double value, int decimals) {
@@ -338,7 +338,7 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
         if (table[k].SchemeNumber == 0) continue;
         ++row;
         g.SetCells(0, row, QString::number(row));
-        g.SetCells(1, row, Fixed(s.T[k] - ZeroCelsius, 2));
+        g.SetCells(1, row, Fixed(kiv::KToC(s.T[k]), 2));
         g.SetCells(2, row, Fixed(s.P[k], 2));
         g.SetCells(3, row, Fixed(s.V[k], 4));
         g.SetCells(4, row, Fixed(1.0 / s.V[k], 1));

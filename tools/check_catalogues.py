@@ -43,7 +43,8 @@ SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
 UNIT_WORDS = ("bar", "kJ", "kg", "kPa", "MPa", "Pa", "K", "J", "W", "m", "°C")
 
 # Calls whose string arguments no user reads: names, keys, patterns, fonts, comparisons, logs,
-# and kivNoTr, which marks a text shown as it stands in every language (support/kivTr.h).
+# kivNoTr, which marks a text shown as it stands in every language (support/kivTr.h), and
+# ToolText, a text of the command-line tool, which speaks English (cycles/CycleOptions.h).
 HIDDEN_CALLS = {
     "setObjectName", "objectName", "findChild", "findChildren", "setProperty", "property",
     "inherits", "setStyleSheet", "Q_LOGGING_CATEGORY", "TextDomain", "ExcludeClass",
@@ -51,7 +52,7 @@ HIDDEN_CALLS = {
     "SectionExists", "ValueExists", "EraseSection", "GetString", "qputenv", "qgetenv",
     "qEnvironmentVariable", "qEnvironmentVariableIsEmpty", "CycleLog", "CycleLogValue",
     "QFont", "setFamily", "setFamilies", "contains", "startsWith", "endsWith", "indexOf",
-    "lastIndexOf", "compare", "toString", "fromString", "HeaderField", "kivNoTr",
+    "lastIndexOf", "compare", "toString", "fromString", "HeaderField", "kivNoTr", "ToolText",
 }
 # The program's own calls that take an object name: argument number (from 1) -> hidden.
 NAME_ARGUMENTS = {

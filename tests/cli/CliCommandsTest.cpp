@@ -302,10 +302,15 @@ TEST(CliErrors, BadInputGivesOneLineAndStatusTwo) {
 
 // The first catalogue entry whose class the engine does not hold yet, by R-number and by number.
 TEST(CliErrors, FluidWithoutAModelIsAFailureNotBadInput) {
-    int entry = 1;
-    while (entry <= NativeRefrigCount && CreateNativeRefrigerant(entry))
-        ++entry;
-    if (entry > NativeRefrigCount) GTEST_SKIP() << "every catalogue entry has a model";
+    // Every entry has a model: take one away for the test, and give it back.
+    const int entry = 22;
+    const TRefrigerantCreator own = NativeRefrigerantCreator(entry);
+    ASSERT_NE(own, nullptr);
+    RegisterNativeRefrigerant(entry, nullptr);
+    struct TGiveBack {
+        TRefrigerantCreator Creator;
+        ~TGiveBack() { RegisterNativeRefrigerant(entry, Creator); }
+    } giveBack{own};
     const std::string rNumber(NativeCatalogue()[static_cast<std::size_t>(entry - 1)].RNumber);
     for (const std::string& fluid : {rNumber, std::to_string(entry)}) {
         const TCliRun run = RunInProcess({"prop", fluid, "PDewT", "300"});

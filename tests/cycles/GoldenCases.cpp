@@ -3,6 +3,7 @@
 #include "CalcEjector.h"
 #include "CalcGasBypass.h"
 #include "CalcOneStage.h"
+#include "CycleSettings.h"
 #include "CycleTestSupport.h"
 
 namespace {
@@ -27,6 +28,15 @@ const TGoldenParameters Sets[] = {
     {-3, 1, 81, 83, 33, 32, 71, 4, 53},     {-20, -25, 4, 105, 37, 39, 77, -6, 58},
 };
 
+/// A page set to the parameters, through the options' own unit scaling.
+template <class TPage> TPage PageAt(const TGoldenParameters& p) {
+    TCycleSettings settings;
+    settings.Values = {p.te, p.eo, p.eps, p.pg, p.tgo, p.eta, p.fq, p.tim, p.ej};
+    TPage page;
+    ApplySettings(settings, page);
+    return page;
+}
+
 template <int N> void AddSlots(TGoldenRecord& rec, const char* name, const TSlotArray<N>& a) {
     for (int slot = 1; slot <= N; ++slot)
         rec.push_back({std::string(name) + "[" + std::to_string(slot) + "]", a[slot]});
@@ -39,14 +49,7 @@ const std::vector<TGoldenParameters> GoldenParameterSets(std::begin(Sets), std::
 const std::vector<double> GoldenIsothermTemperatures = {-50, 0, 31, 100};
 
 TGoldenRecord RecordOneStage(const TGoldenParameters& p) {
-    TOneStagePage page;
-    page.FTe = p.te + ZeroCelsius;
-    page.FEo = p.eo;
-    page.FepsT = p.eps / 100.0;
-    page.FPg = p.pg * 100000.0;
-    page.FTgO = p.tgo + ZeroCelsius;
-    page.FEtaIs = p.eta / 100.0;
-    page.FfQ = p.fq;
+    TOneStagePage page = PageAt<TOneStagePage>(p);
     CalcOneStage(page, CO2());
 
     TGoldenRecord rec;
@@ -64,15 +67,7 @@ TGoldenRecord RecordOneStage(const TGoldenParameters& p) {
 }
 
 TGoldenRecord RecordGasBypass(const TGoldenParameters& p) {
-    TGasBypassPage page;
-    page.FTeGasBypass = p.te + ZeroCelsius;
-    page.FEoGasBypass = p.eo;
-    page.FepsTGasBypass = p.eps / 100.0;
-    page.FPgGasBypass = p.pg * 100000.0;
-    page.FTgOGasBypass = p.tgo + ZeroCelsius;
-    page.FEtaIsGasBypass = p.eta / 100.0;
-    page.FfQGasBypass = p.fq;
-    page.FTimGasBypass = p.tim + ZeroCelsius;
+    TGasBypassPage page = PageAt<TGasBypassPage>(p);
     CalcGasBypass(page, CO2());
 
     TGoldenRecord rec;
@@ -90,15 +85,7 @@ TGoldenRecord RecordGasBypass(const TGoldenParameters& p) {
 }
 
 TGoldenRecord RecordEjector(const TGoldenParameters& p) {
-    TEjectorPage page;
-    page.FTeEjector = p.te + ZeroCelsius;
-    page.FEoEjector = p.eo;
-    page.FepsTEjector = p.eps / 100.0;
-    page.FPgEjector = p.pg * 100000.0;
-    page.FTgOEjector = p.tgo + ZeroCelsius;
-    page.FEtaIsEjector = p.eta / 100.0;
-    page.FfQEjector = p.fq;
-    page.FEpsEjector = p.ej / 100.0;
+    TEjectorPage page = PageAt<TEjectorPage>(p);
     CalcEjector(page, CO2());
 
     TGoldenRecord rec;

@@ -28,10 +28,9 @@ def reference_root():
     env = os.environ.get('FROSTLINE_REFERENCE')
     if env:
         return env
-    for candidate in (os.path.join(PROJECT, '..', 'shared', 'reference'),
-                      '/work/shared/reference'):
-        if os.path.isdir(candidate):
-            return os.path.normpath(candidate)
+    candidate = os.path.join(PROJECT, '..', 'shared', 'reference')
+    if os.path.isdir(candidate):
+        return os.path.normpath(candidate)
     raise FileNotFoundError('reference tables not found: set FROSTLINE_REFERENCE')
 
 

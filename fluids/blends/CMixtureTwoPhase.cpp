@@ -258,7 +258,7 @@ TCaloricState CaloricSearch(const TMixture& m, TCaloric Kind, const TCaloricCons
     const double dew = C.UnknownT ? m.DewTemperature(Fixed, xd) : m.DewPressure(Fixed, xd);
     Liquid = z;
     Vapour = z;
-    if (TMixture::IsErrorValue(bub) || TMixture::IsErrorValue(dew)) return {};
+    if (IsErrorValue(bub) || IsErrorValue(dew)) return {};
     const double T1 = C.UnknownT ? bub : Fixed, P1 = C.UnknownT ? Fixed : bub;
     const double T2 = C.UnknownT ? dew : Fixed, P2 = C.UnknownT ? Fixed : dew;
     const double qb = CaloricOfRoot(m, Kind, z, T1, P1, TRoot::Liquid);
@@ -288,7 +288,7 @@ TCaloricState CaloricSearch(const TMixture& m, TCaloric Kind, const TCaloricCons
         Liquid = flash.X(u);
         Vapour = flash.Y(u);
     }
-    if (TMixture::IsErrorValue(s.Var)) return {};
+    if (IsErrorValue(s.Var)) return {};
     return s;
 }
 
@@ -298,7 +298,7 @@ constexpr int QualityBisectionLimit = 20; // the 20th step is never accepted
 constexpr double QualityTol = 0.001;
 
 template <class TFlash> double BisectQuality(double Low, double High, double X, TFlash&& Flash) {
-    if (TMixture::IsErrorValue(Low) || TMixture::IsErrorValue(High)) return ErrorValue;
+    if (IsErrorValue(Low) || IsErrorValue(High)) return ErrorValue;
     for (int step = 1; step < QualityBisectionLimit; ++step) {
         const double mid = (Low + High) / 2;
         double T = 0.0, quality = 0.0;
@@ -322,7 +322,7 @@ double TMixture::XTP(double T, double P) const {
     const double Pd = DewPressure(T, xd);
     FLiquidComposition = z;
     FVapourComposition = z;
-    if (TMixture::IsErrorValue(Pb) || TMixture::IsErrorValue(Pd)) return ErrorValue;
+    if (IsErrorValue(Pb) || IsErrorValue(Pd)) return ErrorValue;
     const bool between = Pd < P && P < Pb;
     if (!IsRealMixture(z)) return between ? 0.5 : ErrorValue;
     if (!between || Pb - Pd < MinPressureGap) return ErrorValue;
@@ -375,7 +375,7 @@ double TMixture::SPX(double P, double X, double /*SGuess*/) const {
 // The two phases of the flash at the mixture's enthalpy, each with its own composition.
 double TMixture::VPX(double P, double X, double /*VGuess*/) const {
     const double h = HPX(P, X, -1.0);
-    if (TMixture::IsErrorValue(h)) return ErrorValue;
+    if (IsErrorValue(h)) return ErrorValue;
     double T = 0.0, quality = 0.0;
     TXPH(P, h, T, quality, -1.0);
     if (T <= 0) return ErrorValue;

@@ -55,7 +55,7 @@ namespace {
 // liquid transport correlations are functions of it.
 double MeanTemperature(const TRefrigerant& m, double T) {
     const double Td = m.TDewP(m.PBubT(T), -1.0);
-    return TMixture::IsErrorValue(Td) ? ErrorValue : (T + Td) / 2;
+    return IsErrorValue(Td) ? ErrorValue : (T + Td) / 2;
 }
 
 } // namespace

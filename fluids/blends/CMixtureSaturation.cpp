@@ -158,7 +158,7 @@ double SolveSaturation(const TMixture& Model, const TConcentrationVector& z,
 
 // The result of a saturation operation, keeping the incipient composition of a point found.
 double Kept(double Value, const TConcentrationVector& Incipient, TConcentrationVector& Field) {
-    if (!TMixture::IsErrorValue(Value)) Field = Incipient;
+    if (!IsErrorValue(Value)) Field = Incipient;
     return Value;
 }
 

@@ -149,8 +149,6 @@ public:
     TConcentrationVector Composition() const;
     /// Critical temperature of component i, K.
     double CriticalTemperature(int i) const { return Tc[i]; }
-    /// True for the answer of an operation that gave no value.
-    static bool IsErrorValue(double x) { return x == ErrorValue; }
     /// True when some component has 1e-6 < x_i < 0.999999.
     bool IsRealMixture(const TConcentrationVector& x) const;
 

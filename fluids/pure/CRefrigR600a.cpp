@@ -98,11 +98,9 @@ double TRefrigR600a::CondGasTP(double T, double P) const {
     return transport::Vapour(*this, TIsothermRule::Linear, T, P, lambda0, [](double t) {
         const double tF = FitFahrenheit(t);
         if (tF > VapourConductivitySwitch)
-            return BtuConductivity *
-                   Polynomial(tF,
-                              {0.28324050946878593, -0.0024969073085796736, 5.8326887869807e-06});
-        return BtuConductivity *
-               Polynomial(tF, {0.0072108442882235484, 3.011835145650938e-05, 3.945672174796103e-08,
-                               5.144709151811801e-11});
+            return BtuConductivity * Polynomial(tF, {0.28324050946878593, -0.0024969073085796736,
+                                                     5.8326887869807e-06});
+        return BtuConductivity * Polynomial(tF, {0.0072108442882235484, 3.011835145650938e-05,
+                                                 3.945672174796103e-08, 5.144709151811801e-11});
     });
 }

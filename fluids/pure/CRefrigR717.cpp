@@ -35,10 +35,8 @@ constexpr double CriticalBand = 0.02; ///< K below TCK where VCK is returned
 // W/(m K), fitted in Btu/(h ft F) on degF
 double SaturatedVapourConductivity(double T) {
     const double tF = FitFahrenheit(T);
-    if (tF <= 120)
-        return BtuConductivity * (0.0115774 + 2.94643e-5 * tF + 3.42262e-7 * tF * tF);
-    if (tF <= 240)
-        return BtuConductivity * (0.0182143 - 8.39286e-5 * tF + 8.03571e-7 * tF * tF);
+    if (tF <= 120) return BtuConductivity * (0.0115774 + 2.94643e-5 * tF + 3.42262e-7 * tF * tF);
+    if (tF <= 240) return BtuConductivity * (0.0182143 - 8.39286e-5 * tF + 8.03571e-7 * tF * tF);
     // stored with 4 for 4e-5, which meets the branch below at 240 degF
     return BtuConductivity * (2.3434 - 0.01918 * tF + 4e-5 * tF * tF);
 }
