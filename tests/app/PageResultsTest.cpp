@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +142,52 @@ TEST_F(PageResultsTest, AFailedComputationAfterAGoodOneLeavesNoOldNumber) {
     EXPECT_TRUE(reports.isEmpty());
     TErrorReport::SetSink({});
 }
+
+// The settings at which pages 1 and 2 raised an error window: each repaint now ends in a
+// result or a reason of the cycle itself, and no window opens.
+struct TFailingSettings {
+    const char* Name;
+    int Page;
+    std::vector<std::pair<const char*, int>> Moves; ///< panel kind and position, in order
+    const char* Reason; ///< start of the reason; "" where the page may find a valid cycle
+};
+
+class FailingSettings : public TMainWindowTest,
+                        public ::testing::WithParamInterface<TFailingSettings> {};
+
+TEST_P(FailingSettings, GiveAReasonAndNoWindow) {
+    QStringList reports;
+    TErrorReport::SetSink([&](const QString& message, const QString&) { reports << message; });
+    TCyclePageWidget* page = Form->Pages()[GetParam().Page];
+    Form->PCMain()->setCurrentWidget(page);
+    std::string name;
+    for (const auto& [kind, position] : GetParam().Moves)
+        Move(page, Panel(kind, GetParam().Page, name), position);
+    Repaint(page);
+    Repaint(page);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(';').toStdString();
+    const std::string reason = FormatMessage(page->Implausibility());
+    EXPECT_EQ(reason.find("cannot compute"), std::string::npos) << reason;
+    EXPECT_EQ(reason.rfind(GetParam().Reason, 0), 0u) << reason;
+    EXPECT_EQ(page->ReasonLabel()->isVisibleTo(page), !reason.empty());
+    TErrorReport::SetSink({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingSettings,
+    ::testing::Values(
+        TFailingSettings{"oneStageOutletBelowEvaporation",
+                         0,
+                         {{"Te", 15}, {"Pg", 52}, {"Tgo", 3}},
+                         "No valid cycle: heat would be rejected at 3.0 °C"},
+        TFailingSettings{"oneStageHotDischarge",
+                         0,
+                         {{"Te", -50}, {"Pg", 200}, {"Tgo", 50}, {"EtaIs", 10}},
+                         "No valid cycle: the compressor outlet would be hotter than 990 °C"},
+        TFailingSettings{"gasBypassCold", 1, {{"Te", -10}, {"Tgo", 0}, {"Pg", 72}}, ""},
+        // The limit check may lower the outlet first, to a cycle the ejector can reach.
+        TFailingSettings{"ejectorHotDay", 2, {{"Te", -10}, {"Pg", 79}, {"Tgo", 42}}, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // Beside the COPs of a valid cycle: the Carnot COP and the second-law efficiency; above them,
 // in amber, what the user should know of a cycle that is still valid.
