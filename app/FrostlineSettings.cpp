@@ -24,21 +24,33 @@ int& TabIdx() {
     return value;
 }
 
+QString& LoadProblem() {
+    static QString value;
+    return value;
+}
+
 void LoadSettings() {
     const TkivIniFile ini(kivProductVersionHandler().IniFileName());
+    LoadProblem() = ini.ReadProblem();
     LanguageID() = ini.ReadString(Global, LanguageKey, QString()).trimmed();
     TabIdx() = ini.ReadInteger(Global, TabKey, 0);
     kivPictureFolder() = ini.ReadString(Global, PictureFolderKey, QString());
-    if (!LanguageID().isEmpty()) kivTranslator().UseLanguage(LanguageID());
+    if (LanguageID().isEmpty()) return;
+    kivTranslator().UseLanguage(LanguageID());
+    LanguageID() = kivTranslator().CurrentLanguage(); // English in place of a stranger
 }
 
-bool SaveSettings() {
+QString SaveSettings() {
     TkivIniFile ini(kivProductVersionHandler().IniFileName());
+    if (!ini.ReadProblem().isEmpty())
+        return ini.ReadProblem() == LoadProblem() ? QString() : ini.ReadProblem();
     ini.WriteString(Global, LanguageKey, LanguageID());
     ini.WriteInteger(Global, TabKey, TabIdx());
     if (!kivPictureFolder().isEmpty())
         ini.WriteString(Global, PictureFolderKey, kivPictureFolder());
-    return ini.UpdateFile();
+    QString reason;
+    ini.UpdateFile(&reason);
+    return reason;
 }
 
 } // namespace settings

@@ -1,7 +1,8 @@
 #pragma once
 // The settings file: section "Global" with "LanguageID" and "TabIdx", in the file the version
 // handler names, and "PictureFolder", where the last diagram was saved. The remembered values
-// live here between reading and writing.
+// live here between reading and writing. Whatever else the file holds is written back as it
+// was; a file that could not be read is never written over.
 #include <QString>
 
 namespace settings {
@@ -10,11 +11,15 @@ namespace settings {
 QString& LanguageID();
 /// Index of the active page.
 int& TabIdx();
+/// Why the settings file was not read at start (not a regular file, too large, unreadable):
+/// empty when it was read or there was none.
+QString& LoadProblem();
 
-/// Reads both values (defaults when the file is missing, unreadable or damaged) and switches
-/// the translation runtime to a stored language.
+/// Reads the values (defaults when the file is missing, damaged or not read) and switches the
+/// translation runtime to a stored language; a language that is not installed gives English.
 void LoadSettings();
-/// Writes both values; false when the file cannot be written (the program closes anyway).
-bool SaveSettings();
+/// Writes the values; the reason of a failure, empty when written. A file that could not be
+/// read at start is left as it is without a second word (LoadProblem said why).
+QString SaveSettings();
 
 } // namespace settings

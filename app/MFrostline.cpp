@@ -19,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
+#include <QDebug>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 constexpr int ClientWidth = 1080;
@@ -41,10 +44,41 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
-    // FormDestroy: remember the page and write the settings; a file that cannot be written
-    // must not keep the program from closing.
+    // A window destroyed without closing still writes its settings; there is nobody left to
+    // tell of a failure but the log.
+    if (FSettingsSaved) return;
+    if (const QString reason = SaveSettings(); !reason.isEmpty()) qWarning().noquote() << reason;
+}
+
+// FormDestroy: remember the page and write the settings.
+QString TForm1::SaveSettings() {
+    FSettingsSaved = true;
     settings::TabIdx() = FPCMain->currentIndex();
-    settings::SaveSettings();
+    return settings::SaveSettings();
+}
+
+// A file that cannot be written must not keep the program from closing, but the user hears of
+// it while the window is still there.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (const QString reason = SaveSettings(); !reason.isEmpty())
+        QMessageBox::warning(this, windowTitle(),
+                             kivTr("The settings could not be saved.") + QStringLiteral("\n\n") +
+                                 reason);
+    QMainWindow::closeEvent(event);
+}
+
+// Said once, when the window first shows, and without stopping it from showing.
+void TForm1::ShowLoadProblem() {
+    if (settings::LoadProblem().isEmpty()) return;
+    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                kivTr("The settings were not read:") + QLatin1Char(' ') +
+                                    settings::LoadProblem() + QStringLiteral("\n\n") +
+                                    kivTr("Frostline starts with its default settings and "
+                                          "leaves the file as it is."),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("SettingsNotRead"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void TForm1::FormCreate() {
@@ -70,7 +104,10 @@ void TForm1::FormCreate() {
 
 // Centred once, when the window first shows with its final size.
 void TForm1::showEvent(QShowEvent* event) {
-    if (!FPlaced) kivCentreOnScreen(this);
+    if (!FPlaced) {
+        kivCentreOnScreen(this);
+        QTimer::singleShot(0, this, &TForm1::ShowLoadProblem);
+    }
     FPlaced = true;
     QMainWindow::showEvent(event);
 }

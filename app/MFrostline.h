@@ -66,12 +66,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Writes the settings; a failure is told in a message before the window goes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
     void CreateMenu();
     void CreatePages();
     void PCMainChange(int index);
+    QString SaveSettings();
+    void ShowLoadProblem();
     std::unique_ptr<TRefrigerantWrapper> FRefrig;
     QTabWidget* FPCMain = nullptr;
     TOneStagePageWidget* FOneStage = nullptr;
@@ -80,6 +84,7 @@ private:
     int FLastActivePage = 0;
     bool FIsFullScreen = false;
     bool FPlaced = false;
+    bool FSettingsSaved = false;
     Qt::WindowStates FSavedState;
     QRect FSavedBounds;
 };

@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "CliOptions.h"
+#include "CliOutput.h"
 #include "CliText.h"
 #include "CycleCommand.h"
 #include "ListCommands.h"
@@ -28,6 +29,7 @@ catalogue).
 FLUID is an R-number in any case (R744, r744), an entry number (11) or a full
 name ("R744, CO2, Carbon dioxide") as 'frostline-cli list' shows it.
 The numbers after NAME are its arguments in the order 'frostline-cli ops' shows,
+written as decimal numbers (2500000, 2.5e6; no hexadecimal, inf or nan),
 guesses and phase flags included; trailing guesses may be left off. A guess of
 -1 (any value <= 0) means none; a guess is always in SI units. xLiqGas 0 selects the liquid branch, any other
 value the vapour branch. Results are printed on one line, separated by blanks,
@@ -35,7 +37,8 @@ with 17 significant digits. A value that cannot be computed (an argument
 outside the fluid's range, an iteration that does not converge) prints nothing
 on standard output: one line on standard error says so, and the exit status is 1.
 
-Options, before the command or between 'prop' and FLUID:
+Options, before the command or between 'prop' and FLUID, each given once;
+--units may come again (both places add up) as long as each quantity comes once:
   --units Q=U[,Q=U...]  units of arguments and results (SI when not given):
 )";
 
@@ -51,7 +54,10 @@ constexpr std::string_view UsageTail =
 
 Exit status: 0 done; 1 the fluid has no model yet, the evaluation failed or the
 external library could not be loaded;
-2 bad input (one line on standard error names the problem and the choices).
+2 bad input (one line on standard error names the problem and the choices);
+3 standard output could not be written whole (a full disk, a failing device: one
+line on standard error says why). A reader that closes the pipe early, as
+'| head' does, ends the output quietly with status 0.
 
 cycle and sweep compute the cycles of the window's three pages (one-stage,
 gas-bypass, ejector) with options such as --te -10 --pg 95: see
@@ -151,9 +157,16 @@ std::string CliUsage() {
 }
 
 int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
+    // A failing stream buffer (cli::TCheckedOutput) throws; with badbit among the stream's
+    // exceptions its throw comes through, so the command stops at the first failed write.
+    Out.exceptions(std::ios::badbit);
     // Nothing may end the tool but its own exit status.
     try {
-        return Dispatch(Args, Out, Err);
+        const int status = Dispatch(Args, Out, Err);
+        Out.flush();
+        return status;
+    } catch (const cli::TOutputFailure& failure) {
+        return cli::OutputFailed(Err, failure.Error);
     } catch (const std::exception& e) {
         return cli::Failed(Err, std::string("internal error: ") + e.what());
     } catch (...) {

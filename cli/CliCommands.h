@@ -25,5 +25,6 @@ const std::vector<TCliCommand>& CliCommands();
 std::string CliUsage();
 
 /// Args without the program name. Returns the exit status: 0 done, 1 no result could be
-/// given, 2 bad input (one line on Err naming the problem and the valid choices).
+/// given, 2 bad input (one line on Err naming the problem and the valid choices), 3 Out could
+/// not be written whole (one line on Err; a closed pipe ends quietly with 0). Out is flushed.
 int RunCli(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err);

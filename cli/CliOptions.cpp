@@ -57,6 +57,12 @@ bool ParseUnitItem(const std::string& Item, TPropertyOptions& Options, std::stri
         Error = "unknown quantity '" + key + "' in --units; valid quantities: " + KeyList();
         return false;
     }
+    const bool given = std::any_of(Options.Units.begin(), Options.Units.end(),
+                                   [&](const auto& u) { return u.first == &*q; });
+    if (given) {
+        Error = "quantity " + std::string(q->Key) + " given twice in --units; give each once";
+        return false;
+    }
     const auto s = std::find_if(q->Symbols.begin(), q->Symbols.end(),
                                 [&](std::string_view u) { return SameText(u, symbol); });
     if (s == q->Symbols.end()) {
@@ -109,6 +115,11 @@ bool OptionValue(const std::vector<std::string>& Args, std::size_t& Index, std::
     Value = Args[Index + 1];
     Index += 2;
     return true;
+}
+
+bool GivenTwice(std::string_view Option, std::string& Error) {
+    Error = "option " + std::string(Option) + " given twice; give it once";
+    return false;
 }
 
 bool IsOption(std::string_view Word, std::string_view Option) {
@@ -216,9 +227,11 @@ bool ParsePropertyOptions(const std::vector<std::string>& Args, std::size_t& Ind
             if (!OptionValue(Args, Index, UnitsOption, value, Error)) return false;
             if (!ParseUnits(value, Options, Error)) return false;
         } else if (IsOption(word, RefOption)) {
+            if (Options.Reference) return GivenTwice(RefOption, Error);
             if (!OptionValue(Args, Index, RefOption, value, Error)) return false;
             if (!ParseReference(value, Options, Error)) return false;
         } else if (IsOption(word, RefPropOption)) {
+            if (Options.RefPropDir) return GivenTwice(RefPropOption, Error);
             if (!OptionValue(Args, Index, RefPropOption, value, Error)) return false;
             Options.RefPropDir = value;
         } else {

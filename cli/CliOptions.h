@@ -35,7 +35,8 @@ bool ParseUnits(std::string_view Text, TPropertyOptions& Options, std::string& E
 bool ParseReference(std::string_view Text, TPropertyOptions& Options, std::string& Error);
 
 /// Reads the --units, --ref and --refprop options (with the value as the next word or after '=')
-/// that stand at Args[Index...], and leaves Index at the first other word.
+/// that stand at Args[Index...], and leaves Index at the first other word. --ref and --refprop
+/// may be given once; --units again and again, as long as each quantity comes once.
 bool ParsePropertyOptions(const std::vector<std::string>& Args, std::size_t& Index,
                           TPropertyOptions& Options, std::string& Error);
 

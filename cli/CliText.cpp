@@ -44,14 +44,45 @@ double DecimalRounded(double Value) {
     return std::strtod(buffer.data(), nullptr);
 }
 
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Digits from At on; At moves past them.
+std::size_t SkipDigits(std::string_view Text, std::size_t& At) {
+    const std::size_t start = At;
+    while (At < Text.size() && IsDigit(Text[At]))
+        ++At;
+    return At - start;
+}
+
+/// [sign] digits [. digits] [e [sign] digits], with a digit before or after the point.
+bool IsDecimal(std::string_view Text) {
+    std::size_t at = 0;
+    if (at < Text.size() && (Text[at] == '+' || Text[at] == '-')) ++at;
+    std::size_t digits = SkipDigits(Text, at);
+    if (at < Text.size() && Text[at] == '.') {
+        ++at;
+        digits += SkipDigits(Text, at);
+    }
+    if (digits == 0) return false;
+    if (at < Text.size() && (Text[at] == 'e' || Text[at] == 'E')) {
+        ++at;
+        if (at < Text.size() && (Text[at] == '+' || Text[at] == '-')) ++at;
+        if (SkipDigits(Text, at) == 0) return false;
+    }
+    return at == Text.size();
+}
+
+} // namespace
+
 bool ParseNumber(std::string_view Text, double& Value) {
-    if (Text.empty() || std::isspace(static_cast<unsigned char>(Text.front()))) return false;
+    if (!IsDecimal(Text)) return false;
     const std::string text(Text);
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return false;
-    // Out-of-range input such as 1e400 stays a number (inf or 0) for the wrapper to answer.
-    Value = value;
+    // Out-of-range input such as 1e400 stays a number (inf or 0) for the caller to answer.
+    Value = std::strtod(text.c_str(), nullptr);
     return true;
 }
 
@@ -130,22 +161,6 @@ std::string Join(const std::vector<std::string>& Items, std::string_view Separat
         text += Items[i];
     }
     return text;
-}
-
-std::string CategoryText(TCategorySet Set) {
-    static constexpr std::array<std::pair<TCategories, std::string_view>, 7> Names{{
-        {Pure, "Pure"},
-        {Synthetic, "Synthetic"},
-        {Mixture, "Mixture"},
-        {Natural, "Natural"},
-        {Azeotropic, "Azeotropic"},
-        {Zeotropic, "Zeotropic"},
-        {CalcAsAzeotropic, "CalcAsAzeotropic"},
-    }};
-    std::vector<std::string> members;
-    for (const auto& [category, name] : Names)
-        if (Set.Contains(category)) members.emplace_back(name);
-    return Join(members, ",");
 }
 
 } // namespace cli

@@ -12,6 +12,7 @@ namespace cli {
 inline constexpr int ExitDone = 0;
 inline constexpr int ExitFailed = 1; ///< the input was sound but no result could be given
 inline constexpr int ExitBadInput = 2;
+inline constexpr int ExitOutputFailed = 3; ///< standard output could not be written whole
 
 /// One line "frostline-cli: Message" on Err; returns ExitBadInput.
 int BadInput(std::ostream& Err, std::string_view Message);
@@ -29,7 +30,9 @@ std::string FormatShortest(double Value);
 /// Value rounded to 12 significant digits: 70.30000000000001 becomes 70.3.
 double DecimalRounded(double Value);
 
-/// The whole of Text as a double; nan, inf and exponents are numbers, "" or "1x" are not.
+/// The whole of Text as a decimal number: an optional sign, digits with an optional point and
+/// an optional exponent ("-10", "92.5", ".5", "2.5e6"). Hexadecimal, "inf", "nan", blanks and
+/// anything after the number are refused. A number beyond a double reads as infinity or 0.
 bool ParseNumber(std::string_view Text, double& Value);
 
 /// Text as a decimal integer without sign or blanks.
@@ -47,8 +50,5 @@ std::string HelpEntry(std::string_view Term, std::string_view Text, std::size_t 
 
 /// Items joined by Separator.
 std::string Join(const std::vector<std::string>& Items, std::string_view Separator);
-
-/// Member names of a category set, e.g. "Pure,Natural"; empty for the empty set.
-std::string CategoryText(TCategorySet Set);
 
 } // namespace cli

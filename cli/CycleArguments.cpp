@@ -32,7 +32,8 @@ constexpr std::array<TSwitch, 7> Switches{{
      "of its unit"},
     {skJson, "json", "", true, false, "one JSON object in SI units instead of the text"},
     {skCsv, "csv", "", true, false, "a header line and one row: the parameters and results"},
-    {skDecimal, "decimal", "SEP", true, false, "decimal separator of the text output [.]"},
+    {skDecimal, "decimal", "SEP", true, false,
+     "decimal separator of the text output, '.' or ',' [.]"},
     {skTrace, "trace", "", true, true,
      "the ejector's iteration and energy check on standard error"},
 }};
@@ -94,13 +95,15 @@ private:
         if (p && p->Name == name) {
             std::string value;
             if (!Value(name, eq, value, Error, p)) return false;
-            FSettings.push_back({p, value, "--" + name});
-            return true;
+            return AddSetting({p, value, "--" + name}, Error);
         }
         const auto s = std::find_if(Switches.begin(), Switches.end(), [&](const TSwitch& w) {
             return w.Name == name && Takes(w, FCommand);
         });
         if (s == Switches.end()) return Unknown("--" + Option, Error);
+        if (std::any_of(FSwitches.begin(), FSwitches.end(),
+                        [&](const auto& given) { return given.first == s->Kind; }))
+            return GivenTwice(s->Name, Error);
         if (s->Value.empty()) {
             if (eq != std::string::npos) {
                 Error = "option --" + name + " takes no value";
@@ -113,6 +116,21 @@ private:
         if (!Value(name, eq, value, Error, nullptr)) return false;
         FSwitches.emplace_back(s->Kind, value);
         return true;
+    }
+
+    /// Every option once: a second value would silently overrule the first.
+    bool AddSetting(TGivenSetting Setting, std::string& Error) {
+        if (std::any_of(FSettings.begin(), FSettings.end(), [&](const TGivenSetting& given) {
+                return given.Parameter == Setting.Parameter;
+            }))
+            return GivenTwice(Setting.Parameter->Name, Error);
+        FSettings.push_back(std::move(Setting));
+        return true;
+    }
+
+    static bool GivenTwice(std::string_view Name, std::string& Error) {
+        Error = "option --" + std::string(Name) + " given twice; give it once";
+        return false;
     }
 
     /// The value after '=' or the next word, whatever it begins with (--te -10).
@@ -136,8 +154,7 @@ private:
         const std::string name = Word.substr(0, Eq);
         const TCycleParameter* p = FindCycleParameter(name);
         if (!p) return Unknown(Word, Error);
-        FSettings.push_back({p, Word.substr(Eq + 1), name});
-        return true;
+        return AddSetting({p, Word.substr(Eq + 1), name}, Error);
     }
 
     bool Unknown(const std::string& Word, std::string& Error) const {
@@ -192,8 +209,8 @@ private:
                 break;
             }
             case skDecimal:
-                if (value.empty()) {
-                    Error = "option --decimal needs a separator, e.g. --decimal ,";
+                if (value != "." && value != ",") {
+                    Error = "option --decimal takes '.' or ',', got '" + value + "'";
                     return false;
                 }
                 a.Decimal = value;

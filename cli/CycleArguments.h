@@ -23,8 +23,8 @@ struct TCycleArguments {
     bool Best = false; ///< sweep: the refined optimum of COPc after the rows
 };
 
-/// Words after the command name. False with one line in Error for any bad input; nothing is
-/// computed here apart from reading numbers.
+/// Words after the command name. False with one line in Error for any bad input, an option
+/// given twice included; nothing is computed here apart from reading numbers.
 bool ParseCycleArguments(const std::vector<std::string>& Words, TCycleCommand Command,
                          TCycleArguments& Arguments, std::string& Error);
 

@@ -18,8 +18,8 @@ state points and results.
 VARIANT is one-stage, gas-bypass or ejector.
 
 Options in the units of the window's sliders, start values in brackets. Values
-may be fractional; an option takes its value as the next word or after '='
-(--te -10 or --te=-10).
+are decimal numbers and may be fractional; an option takes its value as the next
+word or after '=' (--te -10 or --te=-10), and is given once.
 )";
 
 constexpr std::string_view UsageTail = R"(
@@ -41,7 +41,8 @@ options and the results in kJ/kg and bar.
 
 Exit status: 0 done; 1 a program error while computing; 2 bad input, settings
 outside the page's limits, or settings that give no valid cycle (one line on
-standard error naming the reason, nothing on standard output).
+standard error naming the reason, nothing on standard output); 3 standard output
+could not be written whole (one line on standard error).
 
 Examples:
   frostline-cli cycle one-stage --te -10 --pg 100 --tgo 35

@@ -36,6 +36,11 @@ bool ParseListArguments(const std::vector<std::string>& Args, bool& RefProp,
     constexpr std::string_view option = "--refprop";
     for (std::size_t i = 0; i < Args.size(); ++i) {
         const std::string& word = Args[i];
+        const bool refprop = word == option || word.starts_with(std::string(option) + "=");
+        if (refprop && RefProp) {
+            Error = "option --refprop given twice; give it once";
+            return false;
+        }
         if (word.starts_with(std::string(option) + "=")) {
             Dir = word.substr(option.size() + 1);
         } else if (word == option) {

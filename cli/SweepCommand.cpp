@@ -18,7 +18,7 @@ Computes one cycle per step of one option and writes CSV to standard output.
 VARIANT is one-stage, gas-bypass or ejector. NAME is an option below without its
 dashes (te, eo, ihx, pg, tgo, etais, fq, tim, ejector-eff); FROM and TO lie in
 its range, STEP leads from FROM towards TO. The other options stay as given or
-at their start values.
+at their start values. Values are decimal numbers; each option is given once.
 
 Options:
 )";
@@ -35,7 +35,9 @@ COPc, and for pg the optimal-pressure correlation at the same gas cooler outlet
 temperature with its COPc. Read with pandas.read_csv(..., comment='#').
 
 Exit status: 0 the sweep ran; 2 bad input (one line on standard error, nothing
-on standard output).
+on standard output); 3 standard output could not be written whole, as on a full
+disk (one line on standard error). A reader that closes the pipe early, as
+'| head' does, ends the sweep quietly with status 0.
 
 Examples:
   frostline-cli sweep one-stage --vary pg=70:130:1 --best

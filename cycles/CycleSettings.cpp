@@ -1,6 +1,9 @@
 #include "CycleSettings.h"
 
+#include "CycleCaptions.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,4 +109,53 @@ std::string VariantNames() {
     for (const TVariantName& v : Variants)
         names += (names.empty() ? "" : ", ") + std::string(v.Name);
     return names;
+}
+
+const TCycleOptionInfo* FindCycleOption(std::string_view Name) {
+    for (const TCycleOptionInfo& o : CycleOptions)
+        if (o.Name == Name || (!o.Alias.empty() && o.Alias == Name)) return &o;
+    return nullptr;
+}
+
+std::string OptionRangeText(const TCycleOptionInfo& Option) {
+    std::string text = FormatFixed(Option.Min, 0, ".") + ".." + FormatFixed(Option.Max, 0, ".");
+    if (!Option.Unit.empty()) text += " " + std::string(Option.Unit);
+    return text;
+}
+
+// The lines are the tool's (ToolText): English only.
+std::string OptionValueProblem(const TCycleOptionInfo& Option, double Value,
+                               std::string_view Context, std::string_view Text) {
+    std::string line(Context);
+    if (!std::isfinite(Value))
+        return line.append(ToolText(": "))
+            .append(Text)
+            .append(ToolText(" is not a finite number; allowed: "))
+            .append(OptionRangeText(Option));
+    if (Value < Option.Min || Value > Option.Max)
+        return line.append(" ")
+            .append(Text)
+            .append(ToolText(" is outside the allowed range "))
+            .append(OptionRangeText(Option))
+            .append(" (")
+            .append(Option.Title)
+            .append(")");
+    return {};
+}
+
+std::string OptionAppliesProblem(const TCycleOptionInfo& Option, TCycleVariant Variant) {
+    if (AppliesTo(Option.Option, Variant)) return {};
+    std::string where;
+    for (TCycleVariant v :
+         {TCycleVariant::OneStage, TCycleVariant::GasBypass, TCycleVariant::Ejector})
+        if (AppliesTo(Option.Option, v))
+            where.append(where.empty() ? "" : ", ").append(VariantName(v));
+    return std::string("--")
+        .append(Option.Name)
+        .append(ToolText(", the "))
+        .append(Option.Title)
+        .append(ToolText(", applies to "))
+        .append(where)
+        .append(ToolText(" only, not to "))
+        .append(VariantName(Variant));
 }

@@ -29,6 +29,20 @@ double TEjectorPage::*OptionField(TCycleOption Option, const TEjectorPage*);
 
 bool AppliesTo(TCycleOption Option, TCycleVariant Variant);
 
+/// The option of that name or alias; nullptr if there is none.
+const TCycleOptionInfo* FindCycleOption(std::string_view Name);
+
+/// "-50..15 °C"
+std::string OptionRangeText(const TCycleOptionInfo& Option);
+
+/// Empty when Value is a finite number within the option's range, else the line that refuses
+/// it; Context names the value ("--te", "FROM of --vary te"), Text is the value as given.
+std::string OptionValueProblem(const TCycleOptionInfo& Option, double Value,
+                               std::string_view Context, std::string_view Text);
+
+/// Empty when the option applies to the variant, else the line saying where it does.
+std::string OptionAppliesProblem(const TCycleOptionInfo& Option, TCycleVariant Variant);
+
 /// Sets the page field of Option from a value in the option's unit; an option the page lacks
 /// is ignored.
 template <class TPage> void SetOption(TPage& Page, TCycleOption Option, double Value) {

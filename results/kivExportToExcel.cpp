@@ -3,6 +3,7 @@
 #include "CkivSortStringGrid.h"
 #include "DkivTableProgress.h"
 #include "kivExcelSheet.h"
+#include "kivSafeFile.h"
 #include "kivTr.h"
 
 #include <QDate>
@@ -18,7 +19,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <xlsxwriter.h>
@@ -258,17 +259,20 @@ QString TkivExcelExport::SuggestedFile(const QString& Name) const {
 }
 
 QString TkivExcelExport::WriteFile(const TExcelSheet& Sheet, const QString& Target) const {
-    const QString cannot = kivTr("The file %1 cannot be created: %2");
-    QTemporaryFile part(QFileInfo(Target).absolutePath() + QStringLiteral("/.frostline-XXXXXX"));
-    if (!part.open()) return cannot.arg(Target, part.errorString());
-    part.close();
-    const QString reason = WriteExcelWorkbook(Sheet, part.fileName(), SpreadsheetFont());
-    if (!reason.isEmpty()) return reason;
-    QFile::remove(Target);
-    QFile written(part.fileName());
-    if (!written.rename(Target)) return cannot.arg(Target, written.errorString());
-    part.setAutoRemove(false);
-    return {};
+    // The library writes files by name: the workbook is made in a folder of its own beside
+    // Target, then written into Target's place the one way every file is written.
+    QTemporaryDir work(QFileInfo(Target).absolutePath() + QStringLiteral("/.frostline-XXXXXX"));
+    if (!work.isValid())
+        return kivTr("The file %1 cannot be created: %2")
+            .arg(QDir::toNativeSeparators(Target), work.errorString());
+    const QString book = work.filePath(QStringLiteral("workbook.xlsx"));
+    if (QString reason = WriteExcelWorkbook(Sheet, book, SpreadsheetFont()); !reason.isEmpty())
+        return reason;
+    QFile made(book);
+    if (!made.open(QIODevice::ReadOnly))
+        return kivTr("The file %1 cannot be created: %2")
+            .arg(QDir::toNativeSeparators(Target), made.errorString());
+    return kivWriteFile(Target, made.readAll());
 }
 
 // A new, empty file in the folder, reserved so no other export takes the same name.
@@ -326,8 +330,7 @@ QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
     }
     const TExcelSheet sheet =
         GridToSheet(Grid, HeadingLines ? *HeadingLines : QStringList(), hooks);
-    reason = chosen.isEmpty() ? WriteExcelWorkbook(sheet, file, SpreadsheetFont())
-                              : WriteFile(sheet, file);
+    reason = WriteFile(sheet, file);
     if (!reason.isEmpty()) return fail(reason);
     guard.Keep();
     progress.reset();

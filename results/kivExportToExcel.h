@@ -48,7 +48,8 @@ public:
 private:
     QString NewFileName(const QString& Name, QString& Reason) const;
     // The workbook is written beside Target under another name and takes its place only when
-    // complete, so a failed export leaves an existing file as it was.
+    // complete (kivWriteFile), so a failed export leaves an existing file as it was; a new
+    // workbook gets the mode of any new file under the user's umask.
     QString WriteFile(const TExcelSheet& Sheet, const QString& Target) const;
 
     QString FLastFolder;

@@ -1,6 +1,8 @@
 #include "CkivMoFile.h"
 
-#include <QFile>
+#include "kivRegularFile.h"
+
+#include <QDebug>
 
 #include <cstdint>
 
@@ -54,9 +56,11 @@ TkivMoFile TkivMoFile::FromBytes(const QByteArray& data) {
 }
 
 TkivMoFile TkivMoFile::FromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return TkivMoFile();
-    return FromBytes(file.readAll());
+    QByteArray bytes;
+    QString problem;
+    if (kivReadRegularFile(fileName, MaxFileSize, bytes, problem)) return FromBytes(bytes);
+    if (!problem.isEmpty()) qWarning().noquote() << problem << "It is not used as a catalogue.";
+    return TkivMoFile();
 }
 
 bool TkivMoFile::Parse(const QByteArray& data) {

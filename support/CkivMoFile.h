@@ -10,9 +10,13 @@
 // fails any check is not a catalogue (IsValid false, no entries), whatever it holds.
 class TkivMoFile {
 public:
+    // Far more than the program's catalogues hold.
+    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024; // bytes
+
     TkivMoFile() = default;
     static TkivMoFile FromBytes(const QByteArray& data);
-    // A missing or unreadable file gives an invalid catalogue.
+    // A missing or unreadable file gives an invalid catalogue; so does anything that is not a
+    // regular file of at most MaxFileSize, with a warning in the log.
     static TkivMoFile FromFile(const QString& fileName);
 
     bool IsValid() const { return FValid; }

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QtDebug>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -139,7 +140,53 @@ void TkivTranslator::ExcludeClass(const QString& className) {
     if (!FExcludedClasses.contains(className)) FExcludedClasses << className;
 }
 
-void TkivTranslator::UseLanguage(const QString& code) {
+// Two to eight ASCII letters, then at most one region of two to eight letters or digits.
+bool TkivTranslator::IsPlainCode(const QString& code) {
+    constexpr qsizetype MinPart = 2, MaxPart = 8;
+    const QStringList parts = code.split(u'_');
+    if (parts.size() > 2) return false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part.size() < MinPart || part.size() > MaxPart) return false;
+        for (const QChar c : part) {
+            const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+            const bool digit = c >= u'0' && c <= u'9';
+            if (!letter && !(i > 0 && digit)) return false;
+        }
+    }
+    return true;
+}
+
+QString TkivTranslator::CatalogueOf(const QString& code) const {
+    return QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(FLocaleDir, code, FDomain);
+}
+
+QStringList TkivTranslator::CatalogueCodes(const QString& code) const {
+    QStringList codes;
+    if (!IsPlainCode(code)) return codes;
+    codes << code;
+    const qsizetype region = code.indexOf(u'_');
+    if (region > 0) codes << code.left(region);
+    return codes;
+}
+
+bool TkivTranslator::IsInstalled(const QString& code) const {
+    if (code.isEmpty() || code == QLatin1String("vo")) return true; // no chosen language
+    const QStringList codes = CatalogueCodes(code);
+    if (codes.isEmpty()) return false;
+    if (codes.back() == QLatin1String("en")) return true; // the program's own texts
+    return std::any_of(codes.begin(), codes.end(),
+                       [this](const QString& c) { return QFileInfo(CatalogueOf(c)).isFile(); });
+}
+
+void TkivTranslator::UseLanguage(const QString& requested) {
+    QString code = requested;
+    if (!IsInstalled(code)) {
+        qWarning().noquote() << QStringLiteral("The language '%1' is not installed in %2; "
+                                               "English is used.")
+                                    .arg(requested, FLocaleDir);
+        code = QStringLiteral("en");
+    }
     FLanguage = code;
     const QLocale locale(code);
     const bool known = code != QLatin1String("vo") && locale.language() != QLocale::C;
@@ -160,12 +207,9 @@ void TkivTranslator::Load() {
     FLoaded = true;
     FCatalogue = TkivMoFile();
     FCatalogueFile.clear();
-    QStringList codes{FLanguage};
-    const qsizetype region = FLanguage.indexOf(u'_');
-    if (region > 0) codes << FLanguage.left(region);
-    for (const QString& code : codes) {
-        const QString file =
-            QStringLiteral("%1/%2/LC_MESSAGES/%3.mo").arg(FLocaleDir, code, FDomain);
+    // Only a plain code names a folder: never a path into another folder.
+    for (const QString& code : CatalogueCodes(FLanguage)) {
+        const QString file = CatalogueOf(code);
         if (!QFileInfo::exists(file)) continue;
         TkivMoFile catalogue = TkivMoFile::FromFile(file);
         if (!catalogue.IsValid()) return;

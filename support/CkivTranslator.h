@@ -14,9 +14,10 @@ class QObject;
 // The catalogue of language code is <locale folder>/<code>/LC_MESSAGES/<domain>.mo; for a
 // code with a region ("da_DK") the catalogue of the language alone ("da") is accepted too.
 // Until a language is chosen the runtime uses the user's language from the system settings.
-// A missing, empty or damaged catalogue leaves every text untranslated without a word; a
-// catalogue whose header does not declare UTF-8 is refused with a "Localization problem"
-// message through the message sink.
+// A language is chosen by its code, never by a path: a code that names no installed catalogue
+// gives English, with a warning in the log. An empty or damaged catalogue leaves every text
+// untranslated without a word; a catalogue whose header does not declare UTF-8 is refused
+// with a "Localization problem" message through the message sink.
 class TkivTranslator {
 public:
     using TMessageSink = std::function<void(const QString& title, const QString& text)>;
@@ -38,8 +39,14 @@ public:
     void ExcludeClass(const QString& className);
 
     // Switches to language code and loads its catalogue at once; numbers are formatted the
-    // way that language writes them from now on. "vo" stands for no chosen language.
+    // way that language writes them from now on. "vo" stands for no chosen language. A code
+    // that names no installed language (IsInstalled) gives English, with a warning in the log.
     void UseLanguage(const QString& code);
+    // Whether code names a language of the locale folder: a plain code (letters, an optional
+    // region after '_'; never a path) whose catalogue, or that of its language without the
+    // region, is a regular file there. English, the program's own language, "vo" and the
+    // empty code (no chosen language) always are.
+    bool IsInstalled(const QString& code) const;
     const QString& CurrentLanguage() const { return FLanguage; }
     // The catalogue in use, empty when texts stay untranslated.
     QString CatalogueFile();
@@ -57,6 +64,11 @@ public:
     void SetMessageSink(TMessageSink sink) { FMessageSink = std::move(sink); }
 
 private:
+    static bool IsPlainCode(const QString& code);
+    QString CatalogueOf(const QString& code) const;
+    // The code and its language without the region, each a catalogue to try; none for a code
+    // that is not plain.
+    QStringList CatalogueCodes(const QString& code) const;
     void EnsureLoaded();
     void Load();
     void ShowMessage(const QString& title, const QString& text) const;

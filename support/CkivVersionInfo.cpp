@@ -1,11 +1,14 @@
 #include "CkivVersionInfo.h"
 
+#include "kivRegularFile.h"
+
 #include <QCoreApplication>
-#include <QFile>
+#include <QDebug>
 #include <QFileInfo>
 
 namespace {
 
+constexpr qint64 MaxBlockSize = 64 * 1024; // bytes; the block is a few hundred
 constexpr std::uint32_t FixedInfoSignature = 0xFEEF04BD;
 constexpr std::uint32_t FixedInfoStrucVersion = 0x00010000;
 
@@ -35,8 +38,12 @@ void VersionWords(const QString& text, std::uint32_t& ms, std::uint32_t& ls) {
 TkivVersionInfo::TkivVersionInfo(const QString& fileName) {
     if (QFileInfo(fileName).canonicalFilePath() != QFileInfo(ProgramFileName()).canonicalFilePath())
         return;
-    QFile resource(QString::fromLatin1(kivVersionBlockPath));
-    if (resource.open(QIODevice::ReadOnly)) Read(resource.readAll());
+    QByteArray block;
+    QString problem;
+    if (kivReadRegularFile(QString::fromLatin1(kivVersionBlockPath), MaxBlockSize, block, problem))
+        Read(block);
+    else if (!problem.isEmpty())
+        qWarning().noquote() << problem << "The program has no version block.";
 }
 
 TkivVersionInfo TkivVersionInfo::FromBlock(const QByteArray& block) {

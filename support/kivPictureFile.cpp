@@ -1,5 +1,6 @@
 #include "kivPictureFile.h"
 
+#include "kivSafeFile.h"
 #include "kivTr.h"
 
 #include <QDir>
@@ -17,58 +18,58 @@ namespace {
 constexpr qreal PngScale = 2;     // device pixels per logical pixel
 constexpr int PdfResolution = 96; // logical pixels per inch: the drawing keeps its screen size
 
-QString NotWritten() {
-    return kivTr("The picture could not be written.");
-}
-
-QString SavePng(const QString& file, const QSizeF& size, const TPaintPicture& paint) {
+// Each writer paints into the device of the file being written; kivWriteFile checks the bytes.
+bool WritePng(QIODevice& device, const QSizeF& size, const TPaintPicture& paint) {
     QImage image((size * PngScale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(PngScale);
     image.fill(Qt::white);
     QPainter painter(&image);
     paint(painter);
     painter.end();
-    return image.save(file, "PNG") ? QString() : NotWritten();
+    return image.save(&device, "PNG");
 }
 
-QString SaveSvg(const QString& file, const QSizeF& size, const TPaintPicture& paint) {
+bool WriteSvg(QIODevice& device, const QString& title, const QSizeF& size,
+              const TPaintPicture& paint) {
     QSvgGenerator svg;
-    svg.setFileName(file);
+    svg.setOutputDevice(&device);
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
-    svg.setTitle(QFileInfo(file).completeBaseName());
+    svg.setTitle(title);
     QPainter painter;
-    if (!painter.begin(&svg)) return NotWritten();
+    if (!painter.begin(&svg)) return false;
     paint(painter);
-    return painter.end() ? QString() : NotWritten();
+    return painter.end();
 }
 
-QString SavePdf(const QString& file, const QSizeF& size, const TPaintPicture& paint) {
-    QPdfWriter pdf(file);
+bool WritePdf(QIODevice& device, const QString& title, const QSizeF& size,
+              const TPaintPicture& paint) {
+    QPdfWriter pdf(&device);
     pdf.setResolution(PdfResolution);
     pdf.setPageMargins(QMarginsF());
     pdf.setPageSize(QPageSize(size * 72.0 / PdfResolution, QPageSize::Point));
-    pdf.setTitle(QFileInfo(file).completeBaseName());
+    pdf.setTitle(title);
     QPainter painter;
-    if (!painter.begin(&pdf)) return NotWritten();
+    if (!painter.begin(&pdf)) return false;
     paint(painter);
-    return painter.end() ? QString() : NotWritten();
+    return painter.end();
 }
 
 } // namespace
 
 QString kivSavePicture(const QString& file, const QSizeF& size, const TPaintPicture& paint) {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    QString reason;
+    const QString title = QFileInfo(file).completeBaseName();
+    std::function<bool(QIODevice&)> write;
     if (suffix == QLatin1String("png"))
-        reason = SavePng(file, size, paint);
+        write = [&](QIODevice& d) { return WritePng(d, size, paint); };
     else if (suffix == QLatin1String("svg"))
-        reason = SaveSvg(file, size, paint);
+        write = [&](QIODevice& d) { return WriteSvg(d, title, size, paint); };
     else if (suffix == QLatin1String("pdf"))
-        reason = SavePdf(file, size, paint);
+        write = [&](QIODevice& d) { return WritePdf(d, title, size, paint); };
     else
-        reason = kivTr("Pictures are saved as PNG, SVG or PDF files.");
-    return reason;
+        return kivTr("Pictures are saved as PNG, SVG or PDF files.");
+    return kivWriteFile(file, write);
 }
 
 QString& kivPictureFolder() {

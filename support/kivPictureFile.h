@@ -11,7 +11,8 @@ class QWidget;
 
 using TPaintPicture = std::function<void(QPainter& painter)>;
 
-/// Paints a drawing of the given logical size into file (.png, .svg or .pdf); returns why it
+/// Paints a drawing of the given logical size into file (.png, .svg or .pdf), written whole or
+/// not at all (kivWriteFile): on failure an existing file stays as it was. Returns why it
 /// failed, empty on success.
 QString kivSavePicture(const QString& file, const QSizeF& size, const TPaintPicture& paint);
 

@@ -1,13 +1,20 @@
 // Start-up and the settings file: page restored, defaults for missing or damaged files, the
 // page written back when the window closes.
+#include "../FaultyFolder.h"
 #include "AppTestSupport.h"
 
+#include "CkivIniFile.h"
 #include "TOneStagePageWidget.h"
 #include "kivPictureFile.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +53,7 @@ TEST(Settings, ClosingWritesPageAndLanguage) {
     {
         auto form = StartProgram();
         form->PCMain()->setCurrentIndex(TForm1::piGasBypass);
+        form->close();
     }
     const QByteArray text = ReadSettings();
     EXPECT_TRUE(text.contains("[Global]")) << text.constData();
@@ -83,9 +91,147 @@ TEST(Settings, UnwritableFileDoesNotStopClosing) {
     auto form = StartProgram();
     // A folder where the file should be: the write fails, the window still closes.
     QDir().mkpath(SettingsFile());
-    EXPECT_FALSE(settings::SaveSettings());
+    EXPECT_FALSE(settings::SaveSettings().isEmpty());
     EXPECT_NO_THROW(form.reset());
     QDir(SettingsFile()).removeRecursively();
+}
+
+// Answers the modal windows that open while it lives: a file dialog with File, a message box
+// by noting its text and closing it.
+class TModalAnswers {
+public:
+    explicit TModalAnswers(QString file = QString()) : FFile(std::move(file)) {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] { Answer(); });
+        FTimer.start(10);
+    }
+    QStringList Messages;
+
+private:
+    void Answer() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (FAccepting == files) return;
+            FAccepting = files;
+            files->selectFile(FFile);
+            // Later, outside this timer: accepting may ask "replace it?" in a loop of its own.
+            QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                yes->click(); // the file dialog's "replace it?"
+                return;
+            }
+            Messages << box->text();
+            box->accept();
+        }
+    }
+    QString FFile;
+    QPointer<QFileDialog> FAccepting;
+    QTimer FTimer;
+};
+
+// A settings file of 40 KB with a section the program does not know: more than an all but full
+// disk takes.
+QByteArray LargeSettings() {
+    QByteArray text = "[Global]\nLanguageID=\nTabIdx=3\n\n; the user's own notes\n[Notes]\n";
+    for (int i = 0; text.size() < 40000; ++i)
+        text += "Note" + QByteArray::number(i) + "=kept whatever happens\n";
+    return text;
+}
+
+// The settings file on a disk that fills up: closing the window leaves the old file byte for
+// byte and says so while the window is still there.
+TEST(Settings, ClosingOnAFullDiskKeepsTheFileAndSaysSo) {
+    TFaultyFolder disk(TDiskFault::NearlyFull);
+    if (!disk.Skip().empty()) GTEST_SKIP() << disk.Skip();
+    const std::string real = disk.Folder() + "/Frostline.ini";
+    ASSERT_TRUE(TFaultyFolder::WriteFile(real, LargeSettings().toStdString()));
+    QFile::remove(SettingsFile());
+    ASSERT_TRUE(QFile::link(QString::fromStdString(real), SettingsFile()));
+
+    auto form = StartProgram();
+    EXPECT_EQ(form->PCMain()->currentIndex(), TForm1::piEjector);
+    form->PCMain()->setCurrentIndex(TForm1::piGasBypass);
+    TModalAnswers answers;
+    disk.Arm();
+    form->close();
+    form.reset();
+    disk.Disarm();
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(answers.Messages[0].startsWith("The settings could not be saved."))
+        << answers.Messages[0].toStdString();
+    EXPECT_TRUE(answers.Messages[0].contains(SettingsFile()));
+    EXPECT_EQ(TFaultyFolder::ReadFile(real), LargeSettings().toStdString());
+
+    // With room again the page is written, and the unknown section stays.
+    form = StartProgram();
+    form->PCMain()->setCurrentIndex(TForm1::piGasBypass);
+    form->close();
+    form.reset();
+    const QByteArray text = ReadSettings();
+    EXPECT_TRUE(text.contains("TabIdx=1\n")) << text.left(80).constData();
+    EXPECT_TRUE(text.contains("; the user's own notes\n[Notes]\nNote0=kept whatever happens\n"));
+    EXPECT_EQ(text.size(), LargeSettings().size());
+    QFile::remove(SettingsFile());
+}
+
+// "Save diagram as" onto a full disk: the old picture stays as it was, and the window says so.
+TEST(Settings, SavingTheDiagramOnAFullDiskKeepsTheOldPicture) {
+    QFile::remove(SettingsFile());
+    auto form = StartProgram();
+    for (const char* name : {"chart.png", "chart.svg", "chart.pdf"}) {
+        TFaultyFolder disk(TDiskFault::NearlyFull);
+        if (!disk.Skip().empty()) GTEST_SKIP() << disk.Skip();
+        const std::string file = disk.Folder() + '/' + name;
+        ASSERT_TRUE(TFaultyFolder::WriteFile(file, "the picture of last week"));
+        TModalAnswers answers(QString::fromStdString(file));
+        disk.Arm();
+        form->EditSaveDiagramCmdExecute();
+        disk.Disarm();
+        ASSERT_EQ(answers.Messages.size(), 1) << name;
+        EXPECT_TRUE(answers.Messages[0].contains(QString::fromStdString(file)))
+            << answers.Messages[0].toStdString();
+        EXPECT_EQ(TFaultyFolder::ReadFile(file), "the picture of last week");
+        EXPECT_EQ(disk.Listing(), name);
+    }
+    kivPictureFolder().clear();
+}
+
+// A settings file too large to be one: the window says once that it was not read, and the
+// file is left as it is, however the window closes.
+TEST(Settings, AnOversizedFileIsNotReadSaidOnceAndLeftAsItIs) {
+    QByteArray text = "[Global]\nTabIdx=3\n";
+    text += QByteArray(TkivIniFile::MaxFileSize, ';');
+    WriteSettings(text);
+    auto form = StartProgram();
+    QApplication::processEvents();
+    EXPECT_EQ(form->PCMain()->currentIndex(), TForm1::piOneStage);
+    const auto boxes = form->findChildren<QMessageBox*>("SettingsNotRead");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0]->isVisible());
+    EXPECT_TRUE(boxes[0]->text().contains(SettingsFile())) << boxes[0]->text().toStdString();
+    EXPECT_TRUE(boxes[0]->text().contains("leaves the file as it is"));
+    boxes[0]->accept();
+    TModalAnswers answers;
+    form->PCMain()->setCurrentIndex(TForm1::piGasBypass);
+    form->close();
+    form.reset();
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join('|').toStdString();
+    EXPECT_EQ(ReadSettings(), text);
+    QFile::remove(SettingsFile());
+}
+
+// A stored language that names a path rather than an installed catalogue gives English, and
+// English is what is stored again.
+TEST(Settings, AStoredLanguageIsACatalogueNeverAPath) {
+    WriteSettings("[Global]\nLanguageID=../../../../elsewhere/evil\nTabIdx=0\n");
+    auto form = StartProgram();
+    EXPECT_EQ(kivTranslator().CurrentLanguage(), QStringLiteral("en"));
+    EXPECT_EQ(settings::LanguageID(), QStringLiteral("en"));
+    EXPECT_TRUE(Caption(form->PageOneStage(), "Te").startsWith("Evaporation temperature"));
+    form->close();
+    form.reset();
+    EXPECT_TRUE(ReadSettings().contains("LanguageID=en\n")) << ReadSettings().constData();
+    settings::LanguageID().clear();
 }
 
 } // namespace

@@ -3,9 +3,12 @@
 // evaporation at 15 degC under a high pressure of 50 bar; "hotday" 92 bar and a gas cooler
 // outlet of 50 degC, where the ejector finds no separator pressure; "warnings" a hot compressor
 // outlet and a wet compressor inlet; "limit" 60 bar and then 50 degC, which page 3's limit
-// check lowers; "dialogs" adds the error report, About and language windows; "large" opens the
-// main window at 1600 x 1000. Set QT_SCALE_FACTOR=2 for 200 %. Runs offscreen in a throw-away
-// home, so the real settings file stays untouched.
+// check lowers; "dialogs" adds the error report, About and language windows and the word on a
+// settings file that was not read; "large" opens the main window at 1600 x 1000. Set
+// QT_SCALE_FACTOR=2 for 200 %. Runs offscreen in a throw-away home, so the real settings file
+// stays untouched.
+#include "CkivIniFile.h"
+#include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "DAboutFrostline.h"
 #include "DDetailed.h"
@@ -19,6 +22,7 @@
 #include <QSlider>
 
 #include <QDir>
+#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,8 +64,21 @@ int main(int argc, char** argv) {
     kivTranslator().SetLocaleDir(QStringLiteral(FROSTLINE_LOCALE_DIR));
     kivTranslator().UseLanguage(language);
 
+    // "dialogs": the window's word on a settings file it did not read, as a user sees it.
+    if (args.contains(QStringLiteral("dialogs"))) {
+        QFile oversized(kivProductVersionHandler().IniFileName());
+        if (oversized.open(QIODevice::WriteOnly))
+            oversized.write(QByteArray(TkivIniFile::MaxFileSize + 1, ';'));
+        oversized.close();
+        settings::LoadSettings();
+    }
     TForm1 form;
     form.show();
+    QCoreApplication::processEvents(); // the window's first word, if it has one
+    if (auto* box = form.findChild<QWidget*>(QStringLiteral("SettingsNotRead"))) {
+        Save(box, out.filePath(QStringLiteral("settings-not-read.png")));
+        box->close();
+    }
     if (args.contains(QStringLiteral("large"))) form.resize(1600, 1000);
     // Slider moves on every page, in order: the kind of panel and the position.
     const std::vector<std::pair<QString, std::vector<std::pair<const char*, int>>>> settings = {

@@ -253,12 +253,12 @@ const std::vector<TBadInput>& BadInputs() {
          {"--ref", "TP:a:1:2:3", "prop", "R744", "HBubT", "273.15", "-1"},
          {"value 'a' of --ref TP is not a number"}},
         // A reference state the fluid cannot take is refused, not silently left at default.
-        {"ReferenceNotFinite",
+        {"ReferenceNotANumber",
          {"--ref", "SATLIQ:nan:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
-         {"value 'nan' of --ref SATLIQ is not a finite number"}},
+         {"value 'nan' of --ref SATLIQ is not a number"}},
         {"ReferenceInfinitePressure",
-         {"--ref", "TP:300:inf:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
-         {"value 'inf' of --ref TP is not a finite number"}},
+         {"--ref", "TP:300:1e400:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
+         {"value '1e400' of --ref TP is not a finite number"}},
         {"ReferenceNegativePressure",
          {"--ref", "TP:300:-1:0:0", "prop", "R744", "HBubT", "273.15", "-1"},
          {"--ref TP: P = -1 Pa must lie above 0"}},
@@ -283,6 +283,45 @@ const std::vector<TBadInput>& BadInputs() {
         {"OpsArgument", {"ops", "x"}, {"ops takes no arguments"}},
         {"PropWithoutName", {"prop", "R744"}, {"prop needs FLUID and NAME"}},
         {"PropAlone", {"prop"}, {"prop needs FLUID and NAME"}},
+        // Numbers are decimal numbers, nothing else: no hexadecimal, no words, no blanks.
+        {"Hexadecimal", {"prop", "R744", "PDewT", "0x111"}, {"not a number: '0x111'"}},
+        {"HexadecimalFloat", {"prop", "R744", "PDewT", "0x1p8"}, {"not a number: '0x1p8'"}},
+        {"NotANumberWord", {"prop", "R744", "PDewT", "nan"}, {"not a number: 'nan'"}},
+        {"InfinityWord", {"prop", "R744", "PDewT", "infinity"}, {"not a number: 'infinity'"}},
+        {"LeadingBlank", {"prop", "R744", "PDewT", " 273"}, {"not a number: ' 273'"}},
+        {"TrailingBlank", {"prop", "R744", "PDewT", "273 "}, {"not a number: '273 '"}},
+        {"BarePoint", {"prop", "R744", "PDewT", "."}, {"not a number: '.'"}},
+        {"ExponentWithoutDigits", {"prop", "R744", "PDewT", "2e"}, {"not a number: '2e'"}},
+        {"TwoSigns", {"prop", "R744", "PDewT", "--273"}, {"not a number: '--273'"}},
+        // An option once: a second value would silently overrule the first.
+        {"ReferenceTwice",
+         {"--ref", "IIR", "prop", "--ref", "ASHRAE", "R744", "HBubT", "273.15"},
+         {"option --ref given twice"}},
+        {"RefPropTwice", {"--refprop", "a", "--refprop", "b", "list"}, {"--refprop given twice"}},
+        {"ListRefPropTwice", {"list", "--refprop", "--refprop=x"}, {"--refprop given twice"}},
+        {"QuantityTwice",
+         {"--units", "T=C", "prop", "--units", "P=bar,T=K", "R744", "PDewT", "0"},
+         {"quantity T given twice in --units"}},
+        {"CycleOptionTwice",
+         {"cycle", "one-stage", "--pg", "90", "--pg", "100"},
+         {"--pg given twice"}},
+        {"CycleAliasAndOption",
+         {"cycle", "ejector", "epsej=20", "--ejector-eff=30"},
+         {"--ejector-eff given twice"}},
+        {"CycleSwitchTwice", {"cycle", "one-stage", "--json", "--json"}, {"--json given twice"}},
+        {"SweepVaryTwice",
+         {"sweep", "one-stage", "--vary", "pg=70:80:1", "--vary", "te=-10:0:1"},
+         {"--vary given twice"}},
+        {"CycleHexadecimal",
+         {"cycle", "one-stage", "--pg", "0x64"},
+         {"--pg: '0x64' is not a number"}},
+        {"CycleTrailingText", {"cycle", "one-stage", "--te", "5abc"}, {"'5abc' is not a number"}},
+        {"SweepHexadecimal",
+         {"sweep", "one-stage", "--vary", "pg=70:0x80:1"},
+         {"TO of --vary pg: '0x80' is not a number"}},
+        {"DecimalDigit", {"cycle", "one-stage", "--decimal", "5"}, {"--decimal takes '.' or ','"}},
+        {"DecimalWord", {"cycle", "one-stage", "--decimal", ",,"}, {"got ',,'"}},
+        {"DecimalEmpty", {"cycle", "one-stage", "--decimal="}, {"--decimal takes '.' or ','"}},
     };
     return cases;
 }
@@ -297,6 +336,24 @@ TEST(CliErrors, BadInputGivesOneLineAndStatusTwo) {
         for (const std::string& m : c.Mentions)
             EXPECT_NE(run.Err.find(m), std::string::npos)
                 << c.Name << " lacks '" << m << "': " << run.Err;
+    }
+}
+
+// What the strictness must not refuse: the usual ways of writing a decimal number, --units
+// repeated with different quantities, and both decimal separators.
+TEST(CliOptions, DecimalNumbersInEveryUsualFormAreTaken) {
+    const double kelvin = Single(RunInProcess({"prop", "R744", "PDewT", "273.15"}));
+    for (const char* t : {"273.15", "+273.15", "2.7315e2", "2.7315E+2", "27315e-2", "273.150"})
+        EXPECT_DOUBLE_EQ(Single(RunInProcess({"prop", "R744", "PDewT", t})), kelvin) << t;
+    EXPECT_EQ(RunInProcess({"prop", "R744", "PDewT", ".28e3"}).Status, 0);
+    EXPECT_EQ(RunInProcess({"prop", "R744", "PDewT", "300."}).Status, 0);
+    EXPECT_EQ(
+        RunInProcess({"--units", "T=C", "prop", "--units", "P=bar", "R744", "PDewT", "0"}).Status,
+        0);
+    for (const char* sep : {".", ","}) {
+        const TCliRun run = RunInProcess({"cycle", "one-stage", "--decimal", sep});
+        EXPECT_EQ(run.Status, 0) << sep << run.Err;
+        EXPECT_NE(run.Out.find(std::string("COPc = 3") + sep + "008"), std::string::npos) << sep;
     }
 }
 
@@ -396,8 +453,7 @@ TEST(CliProp, ArgumentsOutsideTheRangeOfAFluid) {
 // answers with finite numbers and status 0, or with one line and status 1.
 TEST(CliProp, SpecialNumbersReachTheWrapper) {
     const std::vector<std::string> lines = Lines(RunInProcess({"ops"}).Out);
-    for (const char* special :
-         {"nan", "inf", "-inf", "0", "-0", "-1", "1e300", "-1e300", "1e-300", "1e400"}) {
+    for (const char* special : {"0", "-0", "-1", "1e300", "-1e300", "1e-300", "1e400", "-1e400"}) {
         for (const std::string& line : lines) {
             const std::vector<std::string> words = Words(line);
             const auto arrow = std::find(words.begin(), words.end(), "->");

@@ -1,11 +1,13 @@
 // The built frostline-cli as a user's script runs it: status, standard output and standard
 // error, and no crash or hang on absurd numbers.
+#include "../FaultyFolder.h"
 #include "CliRun.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -57,8 +59,8 @@ TEST(CliExecutable, BadInputIsOneLineOnStandardError) {
 
 TEST(CliExecutable, AbsurdNumbersNeitherCrashNorHang) {
     const std::vector<std::vector<std::string>> cases{
-        {"prop", "R744", "TVHS", "nan", "inf", "1", "1e300", "-1"},
-        {"prop", "R744", "TXPH", "-inf", "1e300", "nan"},
+        {"prop", "R744", "TVHS", "1e400", "1e-400", "1", "1e300", "-1"},
+        {"prop", "R744", "TXPH", "-1e400", "1e300", "-0"},
         {"prop", "R744", "PHT", "1e300", "1e-300", "0", "1e300"},
         {"--units", "T=F,P=psia", "prop", "R744", "TVSP", "-1e300", "1e308", "1", "-1", "-1"},
         {"prop", "R744", "SoundVelocityTVP", "0", "0", "0"},
@@ -94,10 +96,9 @@ const std::vector<TContract>& CycleContracts() {
         {{"cycle", "gas-bypass", "--csv"}, 0, "tim [degC],controlled,Qe [kJ/kg]"},
         {{"cycle", "ejector", "--pg", "50", "--tgo", "14"}, 0, "14 \u00b0C"},
         // Bad input: the option, its value, the allowed range.
-        {{"cycle", "one-stage", "--te", "nan"},
-         2,
-         "--te: nan is not a finite number; allowed: -50..15"},
-        {{"cycle", "one-stage", "--te=-inf"}, 2, "not a finite number"},
+        {{"cycle", "one-stage", "--te", "nan"}, 2, "--te: 'nan' is not a number; allowed: -50..15"},
+        {{"cycle", "one-stage", "--te=-inf"}, 2, "'-inf' is not a number"},
+        {{"cycle", "one-stage", "--te", "-1e400"}, 2, "--te: -1e400 is not a finite number"},
         {{"cycle", "one-stage", "--te", "abc"}, 2, "'abc' is not a number"},
         {{"cycle", "one-stage", "--te", "31.1"}, 2, "outside the allowed range -50..15"},
         {{"cycle", "one-stage", "--etais", "0"}, 2, "outside the allowed range 10..100 %"},
@@ -144,13 +145,76 @@ const std::vector<TContract>& CycleContracts() {
         {{"sweep", "one-stage", "--vary", "pg=70:130:-1"}, 2, "leads away from 130"},
         {{"sweep", "one-stage", "--vary", "pg=50:200:0.001"}, 2, "more than the 100000 allowed"},
         {{"sweep", "one-stage", "--vary", "te=-60:0:1"}, 2, "-50..15"},
-        {{"sweep", "one-stage", "--vary", "pg=70:nan:1"}, 2, "not a finite number"},
+        {{"sweep", "one-stage", "--vary", "pg=70:nan:1"}, 2, "'nan' is not a number"},
+        {{"sweep", "one-stage", "--vary", "pg=70:1e999:1"}, 2, "not a finite number"},
         {{"sweep", "one-stage", "--pg", "90"}, 2, "missing --vary"},
         {{"sweep", "one-stage", "--vary", "pg=70:130:1", "--controlled"}, 2, "--controlled"},
-        {{"prop", "--ref", "SATLIQ:nan:0:0", "R744", "HBubT", "273.15", "-1"}, 2, "not a finite"},
+        {{"prop", "--ref", "SATLIQ:1e400:0:0", "R744", "HBubT", "273.15", "-1"}, 2, "not a finite"},
         {{"prop", "--ref", "NBP", "R744", "HBubT", "273.15", "-1"}, 2, "no normal boiling point"},
     };
     return contracts;
+}
+
+// Every command that writes: its output cannot be written, so the caller must hear of it.
+const std::vector<std::vector<std::string>>& WritingCommands() {
+    static const std::vector<std::vector<std::string>> commands{
+        {"cycle", "one-stage"},
+        {"cycle", "ejector", "--json"},
+        {"prop", "R744", "PDewT", "273.15"},
+        {"list"},
+        {"ops"},
+        {"--help"},
+        {"sweep", "one-stage", "--vary", "te=-50:15:0.01"},
+    };
+    return commands;
+}
+
+std::string Joined(const std::vector<std::string>& Args) {
+    std::string line;
+    for (const std::string& a : Args)
+        line += a + " ";
+    return line;
+}
+
+// A device that takes no byte: one line naming the reason and status 3, for every command.
+TEST(CliExecutable, OutputIntoAFullDeviceEndsWithStatusThree) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const auto& args : WritingCommands()) {
+        const TCliRun run = RunExecutableInto(args, "/dev/full");
+        EXPECT_FALSE(run.TimedOut) << Joined(args);
+        EXPECT_EQ(run.Status, 3) << Joined(args) << run.Err;
+        EXPECT_EQ(run.Err,
+                  "frostline-cli: cannot write to standard output: No space left on device\n")
+            << Joined(args);
+    }
+}
+
+// A disk that fills up while the sweep writes: the file ends where the disk did, and the
+// status says the output is incomplete rather than that the sweep ran.
+TEST(CliExecutable, ASweepOntoAFillingDiskIsNotCutSilently) {
+    TFaultyFolder disk(TDiskFault::NearlyFull);
+    if (!disk.Skip().empty()) GTEST_SKIP() << disk.Skip();
+    const std::string file = disk.Folder() + "/sweep.csv";
+    disk.Arm();
+    const TCliRun run =
+        RunExecutableInto({"sweep", "one-stage", "--vary", "te=-50:15:0.01"}, file, 120);
+    disk.Disarm();
+    EXPECT_EQ(run.Status, 3) << run.Err;
+    EXPECT_TRUE(run.Err.starts_with("frostline-cli: cannot write to standard output: ")) << run.Err;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
+    EXPECT_LE(std::filesystem::file_size(file), std::uintmax_t(NearlyFullRoom));
+    EXPECT_TRUE(TFaultyFolder::ReadFile(file).starts_with("te [degC],"));
+}
+
+// A reader that has all it wants and closes the pipe, as `| head` does: no error, no word.
+TEST(CliExecutable, AReaderThatStopsEarlyEndsTheOutputQuietly) {
+    for (const auto& args : WritingCommands()) {
+        const TCliRun run = RunIntoClosedPipe(args, 20);
+        EXPECT_FALSE(run.TimedOut) << Joined(args);
+        EXPECT_EQ(run.Status, 0) << Joined(args) << run.Err;
+        EXPECT_EQ(run.Err, "") << Joined(args);
+        EXPECT_EQ(run.Out.size(), 20u) << Joined(args);
+    }
 }
 
 TEST(CliExecutable, CycleContract) {

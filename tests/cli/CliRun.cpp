@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,44 +41,99 @@ TCliRun RunInProcess(const std::vector<std::string>& Args) {
     return run;
 }
 
-TCliRun RunExecutable(const std::vector<std::string>& Args, int TimeLimitSeconds) {
-    TCliRun run;
-    std::string outPath, errPath;
-    const int outFd = MakeTempFile(outPath);
-    const int errFd = MakeTempFile(errPath);
-    if (outFd < 0 || errFd < 0) return run;
+namespace {
 
+// Starts the executable with its standard output on OutFd and standard error on ErrFd.
+pid_t Start(const std::vector<std::string>& Args, int OutFd, int ErrFd) {
     std::vector<std::string> words{FROSTLINE_CLI};
     words.insert(words.end(), Args.begin(), Args.end());
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(outFd, STDOUT_FILENO);
-        ::dup2(errFd, STDERR_FILENO);
+        ::dup2(OutFd, STDOUT_FILENO);
+        ::dup2(ErrFd, STDERR_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+// Waits for the process until the deadline, then kills it; the exit status or -1.
+int Finish(pid_t Pid, int TimeLimitSeconds, bool& TimedOut) {
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(TimeLimitSeconds);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
+    while (::waitpid(Pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            run.TimedOut = true;
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, &status, 0);
+            TimedOut = true;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    return (!TimedOut && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+TCliRun RunExecutable(const std::vector<std::string>& Args, int TimeLimitSeconds) {
+    TCliRun run;
+    std::string outPath, errPath;
+    const int outFd = MakeTempFile(outPath);
+    const int errFd = MakeTempFile(errPath);
+    if (outFd < 0 || errFd < 0) return run;
+    const pid_t pid = Start(Args, outFd, errFd);
+    run.Status = Finish(pid, TimeLimitSeconds, run.TimedOut);
     ::close(outFd);
     ::close(errFd);
-    run.Status = (!run.TimedOut && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
     run.Out = ReadAll(outPath);
     run.Err = ReadAll(errPath);
     std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+TCliRun RunExecutableInto(const std::vector<std::string>& Args, const std::string& OutPath,
+                          int TimeLimitSeconds) {
+    TCliRun run;
+    std::string errPath;
+    const int outFd = ::open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int errFd = MakeTempFile(errPath);
+    if (outFd < 0 || errFd < 0) return run;
+    const pid_t pid = Start(Args, outFd, errFd);
+    run.Status = Finish(pid, TimeLimitSeconds, run.TimedOut);
+    ::close(outFd);
+    ::close(errFd);
+    run.Err = ReadAll(errPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+TCliRun RunIntoClosedPipe(const std::vector<std::string>& Args, std::size_t ReadBytes,
+                          int TimeLimitSeconds) {
+    TCliRun run;
+    std::string errPath;
+    int pipeFds[2];
+    const int errFd = MakeTempFile(errPath);
+    // Close-on-exec, so that only the tool's standard output keeps the pipe open.
+    if (errFd < 0 || ::pipe2(pipeFds, O_CLOEXEC) != 0) return run;
+    const pid_t pid = Start(Args, pipeFds[1], errFd);
+    ::close(pipeFds[1]);
+    std::string read(ReadBytes, '\0');
+    std::size_t got = 0;
+    while (got < ReadBytes) {
+        const ssize_t n = ::read(pipeFds[0], read.data() + got, ReadBytes - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(pipeFds[0]); // the reader has all it wants
+    run.Out = read.substr(0, got);
+    run.Status = Finish(pid, TimeLimitSeconds, run.TimedOut);
+    ::close(errFd);
+    run.Err = ReadAll(errPath);
     std::filesystem::remove(errPath);
     return run;
 }

@@ -16,6 +16,16 @@ TCliRun RunInProcess(const std::vector<std::string>& Args);
 /// The executable at FROSTLINE_CLI, killed after TimeLimitSeconds.
 TCliRun RunExecutable(const std::vector<std::string>& Args, int TimeLimitSeconds = 30);
 
+/// The executable with its standard output into the file OutPath (e.g. /dev/full); Out stays
+/// empty.
+TCliRun RunExecutableInto(const std::vector<std::string>& Args, const std::string& OutPath,
+                          int TimeLimitSeconds = 30);
+
+/// The executable with its standard output into a pipe whose reader takes ReadBytes and then
+/// closes it, as `| head -c ReadBytes` does; Out holds what was read.
+TCliRun RunIntoClosedPipe(const std::vector<std::string>& Args, std::size_t ReadBytes,
+                          int TimeLimitSeconds = 60);
+
 /// The lines of an output, without their line ends.
 std::vector<std::string> Lines(const std::string& Text);
 

@@ -2,7 +2,7 @@
 // arguments from a fixed seed: a finite number (a value or ErrorValue) every time, never an
 // exception, NaN or a hang.
 #include "CRefrigWrapper.h"
-#include "CliOperations.h"
+#include "WrapperOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +44,8 @@ TEST(BlendRobustness, EveryOperationAnswersWithAFiniteNumber) {
         w.SetRNumber(fluid);
         ASSERT_TRUE(w.Refrigerant) << fluid;
         std::mt19937 rng(FuzzSeed);
-        for (const cli::TCliOperation& op : cli::CliOperations()) {
-            if (op.Kind == cli::TResultKind::Text) continue;
+        for (const TWrapperOperation& op : WrapperOperations()) {
+            if (op.Kind == TOperationKind::Text) continue;
             for (int round = 0; round < (op.Args.empty() ? 1 : RoundsPerOperation); ++round) {
                 std::vector<double> args;
                 for (std::string_view a : op.Args)

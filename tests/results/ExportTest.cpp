@@ -1,4 +1,5 @@
 // Export of a grid to a workbook, read back with an independent reader.
+#include "../FaultyFolder.h"
 #include "CkivSortStringGrid.h"
 #include "DetailedTestSupport.h"
 #include "DkivTableProgress.h"
@@ -20,6 +21,8 @@
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 using namespace export_test;
 
@@ -456,6 +459,76 @@ TEST_F(ExcelExport, AChosenFileIsReplacedOnlyByACompleteWorkbook) {
     FillGrid(g);
     EXPECT_EQ(R.Export.Run(g, false, nullptr, QStringLiteral("Test")), target);
     EXPECT_EQ(ReadBack(target)["cells"].toObject()["B2"].toObject()["value"].toDouble(), 1.5);
+}
+
+// A grid whose workbook is far larger than the room an all but full disk leaves.
+void FillLargeGrid(TkivSortStringGrid& g) {
+    g.SetColCount(6);
+    g.SetRowCount(400);
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            g.SetCells(c, r, QString::number((r + 1) * 1000.123 + c * 7.77, 'f', 3));
+}
+
+// The export onto a failing disk: a chosen workbook that exists stays byte for byte, the user
+// learns why, and nothing is left behind in the folder.
+class ExcelExportFailure : public testing::TestWithParam<TDiskFault> {};
+
+TEST_P(ExcelExportFailure, LeavesTheChosenFileAsItWasAndSaysWhy) {
+    TFaultyFolder disk(GetParam());
+    if (!disk.Skip().empty()) GTEST_SKIP() << disk.Skip();
+    TRecordingExport r;
+    const QString target = QString::fromStdString(disk.Folder()) + "/table.xlsx";
+    const bool folderThere = GetParam() != TDiskFault::Missing;
+    if (folderThere) {
+        ASSERT_TRUE(TFaultyFolder::WriteFile(target.toStdString(), "last year's"));
+    }
+    const std::string before = disk.Listing();
+    r.Export.ChooseFile = [&](QWidget*, const QString&) { return target; };
+    TkivSortStringGrid g;
+    FillLargeGrid(g);
+
+    disk.Arm();
+    const QString written = r.Export.Run(g, false, nullptr, QStringLiteral("Test"));
+    disk.Disarm();
+
+    EXPECT_TRUE(written.isEmpty());
+    ASSERT_EQ(r.Errors.size(), 1);
+    EXPECT_TRUE(r.Errors[0].startsWith("Error exporting to Excel\n\n"))
+        << r.Errors[0].toStdString();
+    EXPECT_TRUE(r.Opened.isEmpty());
+    EXPECT_EQ(disk.Listing(), before);
+    if (folderThere) {
+        EXPECT_EQ(TFaultyFolder::ReadFile(target.toStdString()), "last year's");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ExcelExportFailure,
+                         testing::Values(TDiskFault::Full, TDiskFault::NearlyFull,
+                                         TDiskFault::ReadOnly, TDiskFault::Missing),
+                         [](const auto& info) { return std::string(FaultName(info.param)); });
+
+// A workbook is a file like a picture: readable by others as the umask allows, whether chosen
+// or named by the program.
+TEST_F(ExcelExport, WorkbooksGetTheModeOfANewFile) {
+    TkivSortStringGrid g;
+    FillGrid(g);
+    const mode_t saved = ::umask(022);
+    const QString named = R.Export.Run(g, false, nullptr, QStringLiteral("Test"));
+    const QString target = R.Dir.filePath(QStringLiteral("chosen.xlsx"));
+    R.Export.ChooseFile = [&](QWidget*, const QString&) { return target; };
+    const QString chosen = R.Export.Run(g, false, nullptr, QStringLiteral("Test"));
+    ::umask(saved);
+    ASSERT_FALSE(named.isEmpty());
+    ASSERT_EQ(chosen, target);
+    for (const QString& file : {named, chosen}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(file.toLocal8Bit().constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0644u) << file.toStdString();
+    }
+    EXPECT_EQ(
+        QDir(R.Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+        2);
 }
 
 // Without a temporary folder the export says so rather than writing into the current folder.

@@ -241,6 +241,7 @@ TEST(ProductVersionHandler, MissingBlockMakesCompanyAndProductFoldersTheAppDataF
 TEST(ProductVersionHandler, EmptyOrDamagedBlockStillGivesTheSettingsAFolderOfTheirOwn) {
     TTempHome home;
     const QString own = home.Config() + "/frostline/frostline.ini";
+    static const char damaged[] = "\x00\xff[StringFileInfo\n";
     struct TBlockCase {
         const char* Name;
         QByteArray Block;
@@ -248,7 +249,7 @@ TEST(ProductVersionHandler, EmptyOrDamagedBlockStillGivesTheSettingsAFolderOfThe
     };
     const TBlockCase cases[] = {
         {"empty", "", own},
-        {"damaged", QByteArray("\x00\xff[StringFileInfo\n", 20), own},
+        {"damaged", QByteArray(damaged, sizeof(damaged) - 1), own},
         {"dotted", Block("..", ".."), own},
         {"separators", Block("../..", "../../Evil"), home.Config() + "/..../....Evil/....Evil.ini"},
     };

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <sys/stat.h>
 
 namespace {
 
@@ -222,6 +227,73 @@ TEST_F(TranslatorTest, DamagedOrMissingCataloguesLeaveTextsUntranslatedWithoutAW
         FTranslator.TranslateComponent(&window.Window);
         EXPECT_EQ(window.Texts(), English) << code;
         EXPECT_TRUE(FTranslator.CatalogueFile().isEmpty()) << code;
+    }
+    EXPECT_TRUE(FMessages.isEmpty());
+}
+
+// A language code from the settings names a catalogue in the locale folder, never a path: a
+// catalogue that a path could reach stays unread, and English is used with a warning.
+TEST_F(TranslatorTest, ALanguageNamesAnInstalledCatalogueNeverAPath) {
+    const QByteArray evil = BuildMo({{"", MoHeader()}, {"Cancel", "Taken over"}}, false);
+    WriteFile(FDir.filePath("elsewhere/evil/LC_MESSAGES/Frostline.mo"), evil);
+    WriteFile(FDir.filePath("locale/de/LC_MESSAGES/Frostline.mo"),
+              BuildMo({{"", MoHeader()}, {"Cancel", "Abbrechen"}}, false));
+    WriteFile(FDir.filePath("locale/de/../evil/LC_MESSAGES/Frostline.mo"), evil);
+    FTranslator.SetLocaleDir(FDir.filePath("locale"));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+            if (type == QtWarningMsg) warnings << m;
+        });
+    const QStringList codes = {"../elsewhere/evil",
+                               "../../elsewhere/evil",
+                               FDir.filePath("elsewhere/evil"),
+                               "de/../evil",
+                               "evil/",
+                               "de_AT/..",
+                               "fr"};
+    for (const QString& code : codes) {
+        FTranslator.UseLanguage("de");
+        FTranslator.UseLanguage(code);
+        EXPECT_EQ(FTranslator.CurrentLanguage(), "en") << code.toStdString();
+        EXPECT_EQ(FTranslator.Translate("Cancel"), "Cancel") << code.toStdString();
+        EXPECT_EQ(QLocale().toString(2.5, 'f', 1), "2.5") << code.toStdString();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings.size(), codes.size());
+    EXPECT_TRUE(FMessages.isEmpty());
+    // The installed ones pass, a region through its language.
+    for (const char* code : {"de", "de_AT", "en", "en_GB", "vo"})
+        EXPECT_TRUE(FTranslator.IsInstalled(code)) << code;
+    FTranslator.UseLanguage("de_AT");
+    EXPECT_EQ(FTranslator.Translate("Cancel"), "Abbrechen");
+}
+
+// A pipe or a device in a catalogue's place is not read: opening the pipe would wait for a
+// writer for ever, reading the device would never end.
+TEST_F(TranslatorTest, ACatalogueThatIsNoRegularFileIsNotRead) {
+    OwnCatalogue("xx", BuildMo({{"", MoHeader()}, {"Cancel", "Annuller"}}, false));
+    FTranslator.UseLanguage("xx");
+    ASSERT_EQ(FTranslator.Translate("Cancel"), "Annuller");
+    QTemporaryDir pipeDir, deviceDir;
+    const QString fifo = pipeDir.filePath("xx/LC_MESSAGES/Frostline.mo");
+    QDir().mkpath(QFileInfo(fifo).path());
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString device = deviceDir.filePath("xx/LC_MESSAGES/Frostline.mo");
+    QDir().mkpath(QFileInfo(device).path());
+    ASSERT_TRUE(QFile::link("/dev/zero", device));
+    for (const QString& dir : {pipeDir.path(), deviceDir.path()}) {
+        FTranslator.SetLocaleDir(dir); // the language stays; its catalogue is looked for again
+        auto translated =
+            std::async(std::launch::async, [this] { return FTranslator.Translate("Cancel"); });
+        if (translated.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            QFile release(fifo);
+            release.open(QIODevice::WriteOnly);
+            FAIL() << "the catalogue in " << dir.toStdString() << " held the translation up";
+        }
+        EXPECT_EQ(translated.get(), "Cancel") << dir.toStdString();
+        EXPECT_TRUE(FTranslator.CatalogueFile().isEmpty());
     }
     EXPECT_TRUE(FMessages.isEmpty());
 }

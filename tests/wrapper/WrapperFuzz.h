@@ -1,7 +1,7 @@
 #pragma once
 // Drives every operation the command-line tool lists through a wrapper with plausible, absurd
 // and special arguments from a fixed seed; Check sees each operation's arguments and results.
-#include "CliOperations.h"
+#include "WrapperOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +61,8 @@ inline double Draw(std::mt19937& rng, std::string_view Arg) {
 template <class F>
 void FuzzEveryOperation(TRefrigerantWrapper& w, int RoundsPerOperation, F&& Check) {
     std::mt19937 rng(FuzzSeed);
-    for (const cli::TCliOperation& op : cli::CliOperations()) {
-        if (op.Kind == cli::TResultKind::Text) {
+    for (const TWrapperOperation& op : WrapperOperations()) {
+        if (op.Kind == TOperationKind::Text) {
             EXPECT_NO_THROW(op.Text(w)) << op.Name;
             continue;
         }
@@ -79,14 +79,14 @@ void FuzzEveryOperation(TRefrigerantWrapper& w, int RoundsPerOperation, F&& Chec
     }
 }
 
-inline std::string Describe(const cli::TCliOperation& op, const std::vector<double>& args) {
+inline std::string Describe(const TWrapperOperation& op, const std::vector<double>& args) {
     std::string text(op.Name);
     for (double a : args)
         text += " " + std::to_string(a);
     return text;
 }
 
-inline void ExpectFinite(const cli::TCliOperation& op, const std::vector<double>& args,
+inline void ExpectFinite(const TWrapperOperation& op, const std::vector<double>& args,
                          const std::vector<double>& results) {
     for (double r : results)
         EXPECT_TRUE(std::isfinite(r)) << Describe(op, args) << " -> " << r;
