@@ -295,19 +295,19 @@ void TForm1::OpenDetailed(int page) {
     case 0: {
         const TOneStagePage& d = FOneStage->Data;
         dlg.SetValues1(d.T, d.P, d.V, d.H, d.S, d.h2w, d.FLiqWarn, d.X5, d.Isotherm,
-                       FOneStage->Implausibility());
+                       FOneStage->Verdict());
         break;
     }
     case 1: {
         const TGasBypassPage& d = FGasBypass->Data;
         dlg.SetValues2(d.FT, d.FP, d.FV, d.FH, d.FS, d.h2wGasBypass, d.FLiqWarnGasBypass, d.X5,
-                       d.FIsotherm, FGasBypass->Implausibility());
+                       d.FIsotherm, FGasBypass->Verdict());
         break;
     }
     default: {
         const TEjectorPage& d = FEjector->Data;
         dlg.SetValues3(d.ET, d.EP, d.EV, d.EH, d.ES, d.h2wEjector, d.FLiqWarnEjector, d.X5,
-                       d.EIsotherm, FEjector->Implausibility());
+                       d.EIsotherm, FEjector->Verdict());
         break;
     }
     }

@@ -29,6 +29,7 @@ const QSize ContentSize(1066, 680);
 constexpr int ChartX = 422;
 const int PanelColumns[] = {3, 359, 715};
 const int PanelRows[] = {450, 527, 604};
+const QSize PanelSize(350, 71); // of a slider panel, and of the free cell that holds the note
 constexpr int PlusSize = 25;
 constexpr const char* RowProperty = "sliderRow"; // row of a slider panel in the grid
 
@@ -46,6 +47,18 @@ constexpr int COPGap = 12; // at least between the two COP labels
 
 // The dash that stands for a COP where there is no valid cycle.
 const QString NoValue = QStringLiteral("\u2014");
+
+// The line of the Carnot COP and the second-law efficiency under the COPs; the warnings of a
+// valid cycle between the result panel and the COPs, in amber.
+constexpr int SecondLawPixels = 12;
+constexpr int WarningPixels = 11;
+constexpr int SmallestNotePixels = 8;
+constexpr int SmallestWarningPixels = 7;
+const QColor Amber(176, 96, 0);
+
+// The reason shown when a fault of the program, not the settings, ended the repaint.
+constexpr const char* ProgramFault =
+    "No results: the computation stopped on an error of the program";
 
 QIcon GreenPlusIcon() {
     QPixmap pm(QSize(32, 32));
@@ -158,11 +171,17 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     FChartBox = new TChartBox(QStringLiteral("PBCycle") + name, FContent);
     FChartBox->move(ChartX, 0);
     FChartBox->OnPaint = [this](QPainter& p) {
+        // The computations give reasons, not exceptions; what still escapes is a fault of the
+        // program. The chart shows without the cycle; the next repaint computes again.
         try {
             PaintCycle(p);
         } catch (const std::exception& e) {
-            // The chart shows without the cycle; the next repaint computes again.
+            ShowProgramFault();
             TErrorReport::Report(QString::fromUtf8(e.what()),
+                                 objectName() + QStringLiteral(": repaint"));
+        } catch (...) {
+            ShowProgramFault();
+            TErrorReport::Report(kivTr("Unknown error"),
                                  objectName() + QStringLiteral(": repaint"));
         }
     };
@@ -186,6 +205,17 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     }
     FCOPc->setObjectName(QStringLiteral("MLblCOPc") + name);
     FCOPh->setObjectName(QStringLiteral("MLblCOPh") + name);
+    FSecondLaw = new QLabel(FContent);
+    FSecondLaw->setObjectName(QStringLiteral("LblSecondLaw") + name);
+    FSecondLaw->setFont(kivFont(SecondLawPixels, true));
+    SetTextColour(FSecondLaw, kivNavy);
+    FSecondLaw->setToolTip(kivTrNoop("Carnot COP between the evaporator outlet and the gas cooler "
+                                     "outlet; second-law efficiency: the cooling COP over it"));
+    FSecondLaw->hide();
+    FWarnings = new QLabel(FContent);
+    FWarnings->setObjectName(QStringLiteral("LblWarnings") + name);
+    SetTextColour(FWarnings, Amber);
+    FWarnings->hide();
     LayoutCOPs();
 }
 
@@ -273,14 +303,15 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
                                text(QStringLiteral("kJ/kg"))});
     }
     if (massFlows) {
-        FFlowRows.push_back({text(kivTrNoop("Massflow fraction in compressor")),
-                             text(QStringLiteral("=")), text(QStringLiteral("1"), Qt::AlignRight)});
-        FFlowRows.push_back({text(kivTrNoop("Massflow fraction in evaporator")),
-                             text(QStringLiteral("=")),
+        // Per kg of compressor flow: m is the same quantity on both pages that show it.
+        FFlowRows.push_back({text(kivTrNoop("Compressor mass flow")), text(QStringLiteral("=")),
+                             text(QStringLiteral("1"), Qt::AlignRight)});
+        FFlowRows.push_back({text(kivTrNoop("Evaporator mass flow m")), text(QStringLiteral("=")),
                              FmQeFrac = text(QStringLiteral("1"), Qt::AlignRight)});
-        // The Detailed table gives another fraction of the same flow on the ejector page.
-        for (QLabel* l : FFlowRows.back())
-            l->setToolTip(kivTrNoop("Evaporator mass flow per kg of compressor mass flow"));
+        for (QLabel* l : FFlowRows[0])
+            l->setToolTip(kivTrNoop("The mass flows are given per kg of compressor mass flow"));
+        for (QLabel* l : FFlowRows[1])
+            l->setToolTip(kivTrNoop("m: evaporator mass flow per kg of compressor mass flow"));
     }
     if (pressureLift)
         FFlowRows.push_back({text(kivTrNoop("Pressure lift by the ejector")),
@@ -297,6 +328,9 @@ void TCyclePageWidget::LayoutTexts() {
     FitTitle();
     FitControlledBoxes();
     LayoutResultPanel();
+    ShowSecondLaw();
+    ShowWarnings();
+    SetNote(FNoteMessage);
     LayoutCOPs();
 }
 
@@ -371,30 +405,40 @@ void TCyclePageWidget::LayoutResultPanel() {
     ShowReason();
 }
 
-// The reason takes the panel's place on one line; a long translation shrinks its font, and
-// wraps only when even the smallest font is too wide.
+// The reason takes the panel's place: one line where it fits, else wrapped over the panel's
+// height; a long translation shrinks its font.
 void TCyclePageWidget::ShowReason() {
-    const bool show = !FReason.empty();
+    const bool show = !Valid();
     for (QLabel* l : FResultPanel->findChildren<QLabel*>())
         l->setVisible(show == (l == FReasonLabel));
     if (!show) return;
-    const QString text = kivTr(FReason.c_str());
+    const QString text = Translated(FVerdict.Reason);
     FReasonLabel->setText(text);
     constexpr int pad = 4;
     const int room = ChartX - ChartGap - FResultPanel->x() - 2 * pad;
-    const int pixels = LargestFitting(ResultPixels, SmallestResultPixels, [&](int size) {
-        return QFontMetrics(kivFont(size)).horizontalAdvance(text) <= room;
-    });
+    const int height = 56 - 2 * 5;
+    // The largest size at which the reason, wrapped to the room up to the chart, fits the panel.
+    auto wrapped = [&](int size) {
+        return QFontMetrics(kivFont(size))
+            .boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+    };
+    const int pixels = LargestFitting(ResultPixels, SmallestResultPixels,
+                                      [&](int size) { return wrapped(size).height() <= height; });
     FReasonLabel->setFont(kivFont(pixels));
-    const int width = QFontMetrics(FReasonLabel->font()).horizontalAdvance(text) + 1;
-    FReasonLabel->setWordWrap(width > room);
+    const int width = wrapped(pixels).width() + 1;
+    FReasonLabel->setWordWrap(QFontMetrics(FReasonLabel->font()).horizontalAdvance(text) > room);
     FResultPanel->resize(std::max(FResultPanel->width(), std::min(width, room) + 2 * pad), 56);
-    FReasonLabel->setGeometry(pad, 5, FResultPanel->width() - 2 * pad, 56 - 2 * 5);
+    FReasonLabel->setGeometry(pad, 5, FResultPanel->width() - 2 * pad, height);
     FReasonLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TCyclePageWidget::ShowResults(const TPageCaptions& c, const std::string& reason, double copc,
-                                   double coph) {
+QString TCyclePageWidget::Translated(const TCycleMessage& message) {
+    return QString::fromStdString(
+        FormatMessage(message, kivTr(message.Text.c_str()).toStdString(), DecimalSeparator()));
+}
+
+void TCyclePageWidget::ShowResults(const TPageCaptions& c, const TCycleVerdict& verdict,
+                                   double copc, double coph) {
     for (int slot = 1; slot <= static_cast<int>(FPointLabels.size()); ++slot) {
         TPointLabel* label = FPointLabels[slot - 1];
         if (!label) continue;
@@ -406,9 +450,19 @@ void TCyclePageWidget::ShowResults(const TPageCaptions& c, const std::string& re
     FQcVal->setText(QString::fromStdString(c.Qc));
     if (FmQeFrac) FmQeFrac->setText(QString::fromStdString(c.MassFlowFraction));
     if (FPlift) FPlift->setText(QString::fromStdString(c.PressureLift));
-    FReason = reason;
+    FVerdict = verdict;
     LayoutResultPanel();
     ShowCOP(copc, coph);
+}
+
+void TCyclePageWidget::ShowProgramFault() {
+    for (TPointLabel* label : FPointLabels)
+        if (label) label->setText(NoValue);
+    TCycleVerdict fault;
+    fault.Reason = {ProgramFault, {}};
+    FVerdict = fault;
+    LayoutResultPanel();
+    ShowCOP(0, 0);
 }
 
 void TCyclePageWidget::ShowCOP(double copc, double coph) {
@@ -418,7 +472,28 @@ void TCyclePageWidget::ShowCOP(double copc, double coph) {
     };
     FCOPc->setText(QStringLiteral("COP;_;c;^; = ") + value(copc));
     FCOPh->setText(QStringLiteral("COP;_;h;^; = ") + value(coph));
+    ShowSecondLaw();
+    ShowWarnings();
     LayoutCOPs();
+}
+
+void TCyclePageWidget::ShowSecondLaw() {
+    FSecondLaw->setVisible(Valid());
+    if (!Valid()) return;
+    const std::string sep = DecimalSeparator();
+    FSecondLaw->setText(
+        kivTr("Carnot COP = %1, second-law efficiency = %2")
+            .arg(QString::fromStdString(FormatFixed(FVerdict.CarnotCOP, 2, sep)),
+                 QString::fromStdString(FormatFixed(FVerdict.SecondLawEfficiency, 2, sep))));
+}
+
+void TCyclePageWidget::ShowWarnings() {
+    QStringList lines;
+    if (Valid())
+        for (const TCycleMessage& w : FVerdict.Warnings)
+            lines << Translated(w);
+    FWarnings->setText(lines.join(QLatin1Char('\n')));
+    FWarnings->setVisible(!lines.isEmpty());
 }
 
 // The heating COP starts at its designed place unless the cooling COP reaches it; both shrink
@@ -436,6 +511,59 @@ void TCyclePageWidget::LayoutCOPs() {
     FCOPc->setGeometry(QRect(QPoint(COPcX, COPY), FCOPc->sizeHint()));
     const int hX = std::max(COPhX, FCOPc->geometry().right() + 1 + COPGap);
     FCOPh->setGeometry(QRect(QPoint(hX, COPY), FCOPh->sizeHint()));
+
+    // Under the COPs: the second-law line, shrunk to the room before the chart.
+    const int secondY = std::max(FCOPc->geometry().bottom(), FCOPh->geometry().bottom()) + 1;
+    const int secondPixels = LargestFitting(SecondLawPixels, SmallestNotePixels, [&](int size) {
+        return QFontMetrics(kivFont(size, true)).horizontalAdvance(FSecondLaw->text()) <=
+               room - COPcX;
+    });
+    FSecondLaw->setFont(kivFont(secondPixels, true));
+    FSecondLaw->setGeometry(COPcX, secondY, room - COPcX,
+                            QFontMetrics(FSecondLaw->font()).height());
+
+    // Above them, below the result panel and as wide: one line per warning at the largest size
+    // that fits, wrapped only where even the smallest size does not.
+    const int left = FResultPanel ? FResultPanel->x() : COPcX;
+    const int top = FResultPanel ? FResultPanel->geometry().bottom() + 1 : COPY - 20;
+    const QRect box(left, top, room - left, COPY - top);
+    const QStringList lines = FWarnings->text().split(QLatin1Char('\n'));
+    const int warningPixels = LargestFitting(WarningPixels, SmallestWarningPixels, [&](int size) {
+        const QFontMetrics fm(kivFont(size, true));
+        if (fm.lineSpacing() * lines.size() > box.height()) return false;
+        for (const QString& line : lines)
+            if (fm.horizontalAdvance(line) > box.width()) return false;
+        return true;
+    });
+    FWarnings->setFont(kivFont(warningPixels, true));
+    FWarnings->setWordWrap(warningPixels == SmallestWarningPixels);
+    FWarnings->setGeometry(box);
+    FWarnings->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TCyclePageWidget::AddNote() {
+    FNote = new QLabel(FContent);
+    FNote->setObjectName(QStringLiteral("LblNote"));
+    FNote->setFont(kivFont(11));
+    FNote->setWordWrap(true);
+    FNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTextColour(FNote, kivNavy);
+    FNote->hide();
+    LayoutNote(0);
+}
+
+void TCyclePageWidget::SetNote(const TCycleMessage& note) {
+    if (!FNote) return;
+    FNoteMessage = note;
+    FNote->setText(note.empty() ? QString() : Translated(note));
+    FNote->setVisible(!note.empty());
+}
+
+void TCyclePageWidget::LayoutNote(int grownHeight) {
+    if (!FNote) return;
+    constexpr int inset = 5;
+    FNote->setGeometry(PanelColumns[2] + inset, PanelRows[2] + grownHeight + inset,
+                       PanelSize.width() - 2 * inset, PanelSize.height() - 2 * inset);
 }
 
 void TCyclePageWidget::TakeCaption(TSliderPanel* panel, std::string& caption) {
@@ -481,6 +609,7 @@ void TCyclePageWidget::LayoutGrowth() {
     FPlus->move(ChartX + chart.width() - PlusSize, 0);
     for (TSliderPanel* panel : FPanels)
         panel->move(panel->x(), PanelRows[panel->property(RowProperty).toInt()] + grown.height());
+    LayoutNote(grown.height());
     FContent->resize(ContentSize + grown);
 }
 

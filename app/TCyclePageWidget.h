@@ -2,6 +2,7 @@
 // Common layout of a working page: title, plant scheme with point labels, result panel, COP
 // labels, the log(p)-h chart with its paint box, the plus button and the slider panels, all
 // in a borderless scroll box. The variant pages add their data, handlers and drawing.
+#include "CyclePlausibility.h"
 #include "CyclePlot.h"
 #include "PageControls.h"
 #include "PlantSchemes.h"
@@ -76,8 +77,17 @@ public:
     QLabel* QcVal() const { return FQcVal; }
     /// The red line that replaces the results when the settings give no physical cycle.
     QLabel* ReasonLabel() const { return FReasonLabel; }
+    /// The plausibility rule's verdict on the last computation.
+    const TCycleVerdict& Verdict() const { return FVerdict; }
     /// Untranslated reason of the last computation; empty when the cycle is valid.
-    const std::string& Implausibility() const { return FReason; }
+    const TCycleMessage& Implausibility() const { return FVerdict.Reason; }
+    /// Carnot COP and second-law efficiency under the COPs; hidden without a valid cycle.
+    QLabel* SecondLawLabel() const { return FSecondLaw; }
+    /// The warnings of a valid cycle, in amber; hidden when there are none.
+    QLabel* WarningLabel() const { return FWarnings; }
+    /// The line under the sliders that says what the program moved and why; nullptr on pages
+    /// without one.
+    QLabel* NoteLabel() const { return FNote; }
     /// The label of a slot, or nullptr where the slot has none.
     TPointLabel* PointLabel(int slot) const;
     TSliderPanel* Panel(const QString& name) const;
@@ -109,10 +119,16 @@ protected:
     QCheckBox* AddControlledBox(TSliderPanel* panel, const QString& name);
     void AddPointLabel(int slot, const QString& name, int x, int y);
     void AddResultPanel(int x, int width, bool massFlows, bool pressureLift);
-    /// Point labels, result panel and COPs of a fresh computation; reason is the untranslated
-    /// verdict of the plausibility rule (empty: a valid cycle).
-    void ShowResults(const TPageCaptions& captions, const std::string& reason, double copc,
+    /// The line for SetNote, in the free cell of the slider grid (column 2, row 2).
+    void AddNote();
+    /// Shows a message under the sliders until the next call; an empty one hides the line.
+    void SetNote(const TCycleMessage& note);
+    /// Point labels, result panel, COPs, second-law numbers and warnings of a fresh
+    /// computation, by the plausibility rule's verdict on it.
+    void ShowResults(const TPageCaptions& captions, const TCycleVerdict& verdict, double copc,
                      double coph);
+    /// A fault of the program ended the repaint: no number of an earlier computation stays.
+    void ShowProgramFault();
     /// A caption written by a step of the computation (optimal pressure, limit check) goes
     /// onto its panel once; a step that did not run leaves no stale caption behind.
     static void TakeCaption(TSliderPanel* panel, std::string& caption);
@@ -126,7 +142,7 @@ protected:
     virtual void DrawCycle(TCyclePlot& plot) = 0;
     /// Whether a slot's point label asks for its isotherm.
     bool IsothermWanted(int slot) const;
-    bool Valid() const { return FReason.empty(); }
+    bool Valid() const { return FVerdict.Valid(); }
 
     void resizeEvent(QResizeEvent* e) override;
 
@@ -143,7 +159,12 @@ private:
     void FitControlledBoxes();
     void LayoutResultPanel();
     void ShowReason();
+    void ShowSecondLaw();
+    void ShowWarnings();
     void LayoutGrowth();
+    void LayoutNote(int grownHeight);
+    /// A message in the current language with the locale's decimal separator.
+    static QString Translated(const TCycleMessage& message);
 
     QWidget* FContent;
     QLabel* FTitle;
@@ -157,9 +178,13 @@ private:
     QLabel* FmQeFrac = nullptr;
     QLabel* FPlift = nullptr;
     QLabel* FReasonLabel = nullptr;
+    QLabel* FSecondLaw = nullptr;
+    QLabel* FWarnings = nullptr;
+    QLabel* FNote = nullptr;
+    TCycleMessage FNoteMessage;
     QFrame* FResultPanel = nullptr;
     int FResultWidth = 0;
     std::vector<std::array<QLabel*, 4>> FResultRows;
     std::vector<std::array<QLabel*, 3>> FFlowRows;
-    std::string FReason;
+    TCycleVerdict FVerdict;
 };

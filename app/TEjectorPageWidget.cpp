@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QSlider>
 
+#include <cmath>
 #include <cstdlib>
 
 TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
@@ -30,6 +31,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     AddPointLabel(8, QStringLiteral("LblPoint8_3"), 25, 87);
     AddPointLabel(10, QStringLiteral("LblPoint10_3"), 127, 72);
     AddResultPanel(35, 346, true, true);
+    AddNote();
 
     FTe = AddPanel(TSliderKind::EvaporationTemperature(), QStringLiteral("TeEjector"), 0, 0);
     FEo = AddPanel(TSliderKind::EvaporatorOutlet(), QStringLiteral("EoEjector"), 1, 0);
@@ -79,6 +81,7 @@ void TEjectorPageWidget::CheckEjectorLimits() {
     SyncControls();
     ::CheckEjectorLimits(Data, Controls, FRefrig, Translator());
     TakeCaption(FTgo, Controls.LblTgo);
+    SetNote(Controls.TgoCorrection);
     Invalidate();
 }
 
@@ -118,18 +121,21 @@ void TEjectorPageWidget::TBTgoEjectorChange() {
 }
 
 void TEjectorPageWidget::TBEoEjectorChange() {
+    SetNote({});
     captions::EvaporatorOutlet(FEo);
     SetOption(Data, coEo, FEo->Position());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBEtaIsEjectorChange() {
+    SetNote({});
     captions::IsentropicEfficiency(FEtaIs);
     SetOption(Data, coEtaIs, FEtaIs->Position());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBfQEjectorChange() {
+    SetNote({});
     captions::HeatLossFactor(FfQ);
     SetOption(Data, coFQ, std::abs(FfQ->Position()));
     Invalidate();
@@ -140,6 +146,7 @@ void TEjectorPageWidget::CBControlledEjectorClick() {
     Controls.CBControlled = FControlled->isChecked();
     ControlledClick(Data.FPgEjector, Controls);
     FPg->Slider()->setEnabled(Controls.TBPgEnabled);
+    SetNote({});
     Invalidate();
 }
 
@@ -147,14 +154,20 @@ void TEjectorPageWidget::Calculate() {
     SyncControls();
     CalcEjector(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
-    ShowResults(EjectorCaptions(Data, DecimalSeparator()), CycleImplausibility(Data),
-                Data.FCOPEjectorC, Data.FCOPEjectorH);
+    ShowResults(EjectorCaptions(Data, DecimalSeparator()), CycleVerdict(Data), Data.FCOPEjectorC,
+                Data.FCOPEjectorH);
 }
 
 void TEjectorPageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.EP, Data.EH);
-    DrawEjectorCycle(plot,
-                     {Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector, kivNavy, Valid()});
-    UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm, [this](int s) { return IsothermWanted(s); });
+    const TCycleDrawing cycle{Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector,
+                              kivNavy, Valid()};
+    // A step that could not be computed leaves some states only: their points, no cycle.
+    if (Data.FFailure.empty())
+        DrawEjectorCycle(plot, cycle);
+    else
+        DrawStatePoints(plot, cycle, TCycleVariant::Ejector);
+    UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm,
+                    [this](int s) { return IsothermWanted(s) && std::isfinite(Data.ET[s]); });
     DrawIsotherms(plot, Data.EIsotherm.Values);
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -22,6 +23,12 @@ namespace {
 TErrorReport::TSink& Sink() {
     static TErrorReport::TSink sink;
     return sink;
+}
+
+// The faults reported so far, as message and place.
+QSet<QString>& Reported() {
+    static QSet<QString> reported;
+    return reported;
 }
 
 // One report window at a time: a repaint that fails again behind the window must not open a
@@ -46,6 +53,9 @@ void ShowWindow(const QString& message, const QString& where) {
 } // namespace
 
 void TErrorReport::Report(const QString& message, const QString& where) {
+    const QString fault = message + QLatin1Char('\n') + where;
+    if (Reported().contains(fault)) return;
+    Reported().insert(fault);
     if (Sink()) {
         Sink()(message, where);
         return;
@@ -55,6 +65,7 @@ void TErrorReport::Report(const QString& message, const QString& where) {
 
 void TErrorReport::SetSink(TSink sink) {
     Sink() = std::move(sink);
+    Reported().clear();
 }
 
 TErrorReportDlg::TErrorReportDlg(const QString& message, const QString& where, QWidget* parent)

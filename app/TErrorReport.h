@@ -12,9 +12,11 @@ class TErrorReport {
 public:
     using TSink = std::function<void(const QString& message, const QString& where)>;
 
-    /// Shows (or hands to the installed sink) one error report.
+    /// Shows (or hands to the installed sink) one error report, at most once for each fault
+    /// (message and place): a fault that recurs at every repaint does not come back each time.
     static void Report(const QString& message, const QString& where);
-    /// Replaces the report window, e.g. in tests; an empty sink restores the window.
+    /// Replaces the report window, e.g. in tests; an empty sink restores the window. Either
+    /// way the faults reported so far are forgotten.
     static void SetSink(TSink sink);
 };
 

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QSlider>
 
+#include <cmath>
 #include <cstdlib>
 
 TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
@@ -156,14 +157,20 @@ void TGasBypassPageWidget::Calculate() {
     SyncControls();
     CalcGasBypass(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
-    ShowResults(GasBypassCaptions(Data, DecimalSeparator()), CycleImplausibility(Data),
+    ShowResults(GasBypassCaptions(Data, DecimalSeparator()), CycleVerdict(Data),
                 Data.FCOPGasBypassC, Data.FCOPGasBypassH);
 }
 
 void TGasBypassPageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.FP, Data.FH);
-    DrawGasBypassCycle(
-        plot, {Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass, kivNavy, Valid()});
-    UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm, [this](int s) { return IsothermWanted(s); });
+    const TCycleDrawing cycle{Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass,
+                              kivNavy, Valid()};
+    // A step that could not be computed leaves some states only: their points, no cycle.
+    if (Data.FFailure.empty())
+        DrawGasBypassCycle(plot, cycle);
+    else
+        DrawStatePoints(plot, cycle, TCycleVariant::GasBypass);
+    UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm,
+                    [this](int s) { return IsothermWanted(s) && std::isfinite(Data.FT[s]); });
     DrawIsotherms(plot, Data.FIsotherm.Values);
 }

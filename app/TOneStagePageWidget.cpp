@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QSlider>
 
+#include <cmath>
 #include <cstdlib>
 
 TOneStagePageWidget::TOneStagePageWidget(TRefrigerantWrapper& refrig, QWidget* parent)
@@ -119,14 +120,20 @@ void TOneStagePageWidget::CBControlledClick() {
 void TOneStagePageWidget::Calculate() {
     CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
-    ShowResults(OneStageCaptions(Data, DecimalSeparator()), CycleImplausibility(Data), Data.FCOPc,
+    ShowResults(OneStageCaptions(Data, DecimalSeparator()), CycleVerdict(Data), Data.FCOPc,
                 Data.FCOPh);
 }
 
 void TOneStagePageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.P, Data.H);
     const TSlotArray<12> P = ToTwelveSlots(Data.P), H = ToTwelveSlots(Data.H);
-    DrawOneStageCycle(plot, {P, H, Data.h2w, Data.FLiqWarn, kivNavy, Valid()});
-    UpdateIsotherms(FRefrig, Data.T, Data.Isotherm, [this](int s) { return IsothermWanted(s); });
+    const TCycleDrawing cycle{P, H, Data.h2w, Data.FLiqWarn, kivNavy, Valid()};
+    // A step that could not be computed leaves some states only: their points, no cycle.
+    if (Data.FFailure.empty())
+        DrawOneStageCycle(plot, cycle);
+    else
+        DrawStatePoints(plot, cycle, TCycleVariant::OneStage);
+    UpdateIsotherms(FRefrig, Data.T, Data.Isotherm,
+                    [this](int s) { return IsothermWanted(s) && std::isfinite(Data.T[s]); });
     DrawIsotherms(plot, Data.Isotherm.Values);
 }

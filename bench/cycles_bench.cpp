@@ -45,6 +45,21 @@ void BM_CalcEjector(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcEjector);
 
+/// Where the iteration fails: 0 degC, 92 bar, gas cooler outlet 50 degC. At an ejector
+/// efficiency of 20 % bisection finds the separator pressure; at 30 % the scan finds none.
+void BM_CalcEjectorHotDay(benchmark::State& state) {
+    const auto page = std::make_unique<TEjectorPage>();
+    for (auto _ : state) {
+        page->FPgEjector = 92e5;
+        page->FTgOEjector = 50 + 273.15;
+        page->FEpsEjector = state.range(0) / 100.0;
+        CalcEjector(*page, *Refrig().Refrigerant);
+        benchmark::DoNotOptimize(page->FCOPEjectorC);
+    }
+    state.counters["bracketed"] = page->FBracketed;
+}
+BENCHMARK(BM_CalcEjectorHotDay)->Arg(20)->Arg(30);
+
 /// Isotherm through a point of the start cycle of page 1: arg 5 is the evaporator inlet
 /// (0 degC, across the dome), arg 2 the compressor outlet (supercritical).
 void BM_Isotherm(benchmark::State& state) {

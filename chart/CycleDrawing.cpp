@@ -2,6 +2,8 @@
 
 #include "kivStyle.h"
 
+#include <cmath>
+
 namespace {
 
 const QColor InvalidLine(150, 150, 150);
@@ -103,6 +105,19 @@ void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& c) {
     Numbered(plot, c, 9, 10, pnN);
     plot.LineTo(At(plot, c, 1));
     plot.MoveTo(At(plot, c, 1));
+}
+
+void DrawStatePoints(TCyclePlot& plot, const TCycleDrawing& c, TCycleVariant variant) {
+    plot.SetPen(InvalidLine, 2, Qt::SolidLine);
+    const auto table = SlotTable(variant);
+    for (int slot = 1; slot <= static_cast<int>(table.size()); ++slot) {
+        const int number = table[static_cast<std::size_t>(slot - 1)].SchemeNumber;
+        if (number == 0 || !std::isfinite(c.P[slot]) || !std::isfinite(c.H[slot])) continue;
+        const TPixel p = At(plot, c, slot);
+        plot.SetBrush(InvalidFill);
+        plot.Marker(p);
+        plot.DrawPointNumber(p.X, p.Y, pnN, QString::number(number));
+    }
 }
 
 void DrawIsotherms(TCyclePlot& plot, std::span<const TIsothermCurve> curves) {

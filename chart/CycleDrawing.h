@@ -5,6 +5,7 @@
 // differs between them. A cycle that is not a physical one is drawn in grey, its points still
 // numbered.
 #include "CyclePlot.h"
+#include "PointNumbering.h"
 #include "Slots.h"
 
 #include <span>
@@ -22,6 +23,10 @@ struct TCycleDrawing {
 void DrawOneStageCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
 void DrawGasBypassCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
 void DrawEjectorCycle(TCyclePlot& plot, const TCycleDrawing& cycle);
+
+/// Where a step of the computation failed there is no cycle to draw: the points that have a
+/// state (a finite pressure and enthalpy) as grey numbered markers, without lines.
+void DrawStatePoints(TCyclePlot& plot, const TCycleDrawing& cycle, TCycleVariant variant);
 
 /// The enabled curves, in slot order, on top of the cycle.
 void DrawIsotherms(TCyclePlot& plot, std::span<const TIsothermCurve> curves);

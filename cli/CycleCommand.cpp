@@ -25,19 +25,23 @@ word or after '=' (--te -10 or --te=-10), and is given once.
 constexpr std::string_view UsageTail = R"(
 Output. The text gives the settings, the state points by scheme number (T degC,
 p bar, v m3/kg, rho kg/m3, h kJ/kg, s kJ/(kg K)) with the window's point labels,
-then Qe, W, Qc, h2w, COPc, COPh, X5, the liquid warning and the variant's mass
-flows and pressures. --json gives one object in SI units: "variant",
-"parameters" (the page's settings as computed: te, tgo, tim in K, pg in Pa after
---controlled, ihx, etais, ejector-eff as fractions, fq in %, eo as given, and
-"controlled"), "points" (slot, scheme or null, T K, P Pa, V m3/kg, H J/kg,
-S J/(kg K)) and "results" (Qe, W, Qc, h2w in J/kg, COPc, COPh, X5,
-liquid_warning, and where the variant has them evaporator_fraction, P_interm Pa,
-m, lift Pa). Numbers read back exactly. --csv gives the settings in the units of
-the options and the results in kJ/kg and bar.
+then Qe, W, Qc, h2w, COPc, COPh, the Carnot COP between evaporator outlet and
+gas cooler outlet, the second-law efficiency COPc / Carnot COP, X5, the liquid
+warning, the variant's mass flows and pressures, and warnings (a compressor
+outlet above 150 degC, a wet compressor inlet). --json gives one object in SI
+units: "variant", "parameters" (the page's settings as computed: te, tgo, tim in
+K, pg in Pa after --controlled, ihx, etais, ejector-eff as fractions, fq in %,
+eo as given, and "controlled"), "points" (slot, scheme or null, T K, P Pa,
+V m3/kg, H J/kg, S J/(kg K)) and "results" (Qe, W, Qc, h2w in J/kg, COPc, COPh,
+COP_Carnot, second_law_efficiency, X5, liquid_warning, where the variant has
+them m (evaporator mass flow per kg of compressor flow), m/(1+m) (its share of
+the ejector's outlet flow), P_interm Pa, lift Pa, and "warnings", a list of
+texts). Numbers read back exactly. --csv gives the settings in the units of the
+options and the results in kJ/kg and bar.
 
-Exit status: 0 done; 1 the engine cannot compute the cycle at these settings;
-2 bad input, settings outside the page's limits, or settings that give no valid
-cycle (one line on standard error, nothing on standard output); 3 standard output
+Exit status: 0 done; 1 a program error while computing; 2 bad input, settings
+outside the page's limits, or settings that give no valid cycle (one line on
+standard error naming the reason, nothing on standard output); 3 standard output
 could not be written whole (one line on standard error).
 
 Examples:

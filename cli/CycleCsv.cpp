@@ -44,26 +44,30 @@ std::string CsvNumber(double Value) {
 }
 
 std::string CsvResultHeader(TCycleVariant Variant) {
-    std::string header = "Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,liquid_warning";
-    if (HasIntermediate(Variant)) header += ",evaporator_fraction,P_interm [bar]";
-    if (IsEjector(Variant)) header += ",m,lift [bar]";
-    return header + ",problem";
+    std::string header =
+        "Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,COP_Carnot,second_law_efficiency,liquid_warning";
+    if (HasIntermediate(Variant)) header += ",m,P_interm [bar]";
+    if (IsEjector(Variant)) header += ",m/(1+m),lift [bar]";
+    return header + ",warnings,problem";
 }
 
 std::string CsvResultCells(const TCycleOutcome& Outcome) {
     const TCycleVariant v = Outcome.Used.Variant;
     const int extras = (HasIntermediate(v) ? 2 : 0) + (IsEjector(v) ? 2 : 0);
     if (Outcome.Status != TCycleStatus::Valid)
-        return std::string(6 + extras, ',') + CsvText(Outcome.Reason);
+        return std::string(9 + extras, ',') + CsvText(Outcome.Reason);
     const TCycleSummary& s = Outcome.Summary;
     std::string cells = CsvNumber(s.Energies.Qe / kiv::JPerKJ) + "," +
                         CsvNumber(s.Energies.W / kiv::JPerKJ) + "," +
                         CsvNumber(s.Energies.Qc / kiv::JPerKJ) + "," + CsvNumber(s.COPc) + "," +
-                        CsvNumber(s.COPh) + "," + (s.LiquidWarning ? "yes" : "no");
-    if (HasIntermediate(v))
-        cells += Optional(s.EvaporatorFraction, 1.0) + Optional(s.PInterm, kiv::PaPerBar);
-    if (IsEjector(v)) cells += Optional(s.M, 1.0) + Optional(s.Lift, kiv::PaPerBar);
-    return cells + ",";
+                        CsvNumber(s.COPh) + "," + CsvNumber(s.CarnotCOP) + "," +
+                        CsvNumber(s.SecondLawEfficiency) + "," + (s.LiquidWarning ? "yes" : "no");
+    if (HasIntermediate(v)) cells += Optional(s.M, 1.0) + Optional(s.PInterm, kiv::PaPerBar);
+    if (IsEjector(v)) cells += Optional(s.EvaporatorShare, 1.0) + Optional(s.Lift, kiv::PaPerBar);
+    std::string warnings;
+    for (const std::string& w : s.Warnings)
+        warnings += (warnings.empty() ? "" : "; ") + w;
+    return cells + "," + CsvText(warnings) + ",";
 }
 
 } // namespace cli

@@ -13,8 +13,9 @@ std::string CsvParameterHeader(const TCycleParameter& Parameter);
 std::string CsvUnit(const TCycleParameter& Parameter);
 std::string CsvNumber(double Value);
 
-/// Qe, W, Qc, COPc, COPh, liquid warning and the variant's extras; then "problem", the reason
-/// of a refused or failed cycle, whose result cells stay empty.
+/// Qe, W, Qc, COPc, COPh, the Carnot COP, the second-law efficiency, the liquid warning and
+/// the variant's extras; then "warnings" (of a valid cycle, separated by "; ") and "problem",
+/// the reason of a refused or failed cycle, whose result cells stay empty.
 std::string CsvResultHeader(TCycleVariant Variant);
 std::string CsvResultCells(const TCycleOutcome& Outcome);
 

@@ -89,10 +89,14 @@ public:
         Line("h2w", Fixed(s.h2w / kiv::JPerKJ, 2) + " kJ/kg");
         Line("COPc", Fixed(s.COPc, 3));
         Line("COPh", Fixed(s.COPh, 3));
+        Line("Carnot COP (evaporator outlet to gas cooler outlet)", Fixed(s.CarnotCOP, 3));
+        Line("second-law efficiency COPc / Carnot COP", Fixed(s.SecondLawEfficiency, 3));
         Line("X5, " + std::string(QualityPoint(v)) + " quality", Fixed(s.X5, 3));
         Line("liquid warning (wet compressor inlet)", s.LiquidWarning ? "yes" : "no");
-        if (s.EvaporatorFraction)
-            Line("evaporator mass flow per kg of compressor flow", Fixed(*s.EvaporatorFraction, 3));
+        if (s.M) Line("m, evaporator mass flow per kg of compressor flow", Fixed(*s.M, 3));
+        if (s.EvaporatorShare)
+            Line("m/(1+m), evaporator share of the ejector outlet flow",
+                 Fixed(*s.EvaporatorShare, 3));
         if (v == TCycleVariant::GasBypass) {
             Line("bypass (flash gas) mass flow per kg of compressor flow", Fixed(s.X5, 3));
             Line("receiver pressure", Fixed(*s.PInterm / kiv::PaPerBar, 2) + " bar");
@@ -101,6 +105,8 @@ public:
             Line("separator pressure", Fixed(*s.PInterm / kiv::PaPerBar, 2) + " bar");
             Line("pressure lift by the ejector", Fixed(*s.Lift / kiv::PaPerBar, 2) + " bar");
         }
+        for (const std::string& w : s.Warnings)
+            FOut << "warning: " << w << "\n";
     }
 
 private:
@@ -123,6 +129,20 @@ private:
 /// JSON has no NaN or infinity: those are null.
 std::string JsonNumber(double Value) {
     return std::isfinite(Value) ? FormatShortest(Value) : "null";
+}
+
+/// A JSON string: quotes, backslashes and control characters escaped.
+std::string JsonString(std::string_view Text) {
+    std::string out = "\"";
+    for (const char c : Text) {
+        if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else if (static_cast<unsigned char>(c) < 0x20)
+            out += ' ';
+        else
+            out += c;
+    }
+    return out + "\"";
 }
 
 std::string JsonPair(std::string_view Key, const std::string& Value) {
@@ -150,17 +170,23 @@ std::string JsonResults(const TCycleSummary& s) {
         "{" + JsonPair("Qe", JsonNumber(s.Energies.Qe)) + ", " +
         JsonPair("W", JsonNumber(s.Energies.W)) + ", " + JsonPair("Qc", JsonNumber(s.Energies.Qc)) +
         ", " + JsonPair("h2w", JsonNumber(s.h2w)) + ", " + JsonPair("COPc", JsonNumber(s.COPc)) +
-        ", " + JsonPair("COPh", JsonNumber(s.COPh)) + ", " + JsonPair("X5", JsonNumber(s.X5)) +
-        ", " + JsonPair("liquid_warning", s.LiquidWarning ? "true" : "false");
+        ", " + JsonPair("COPh", JsonNumber(s.COPh)) + ", " +
+        JsonPair("COP_Carnot", JsonNumber(s.CarnotCOP)) + ", " +
+        JsonPair("second_law_efficiency", JsonNumber(s.SecondLawEfficiency)) + ", " +
+        JsonPair("X5", JsonNumber(s.X5)) + ", " +
+        JsonPair("liquid_warning", s.LiquidWarning ? "true" : "false");
     const std::pair<std::string_view, const std::optional<double>*> extras[] = {
-        {"evaporator_fraction", &s.EvaporatorFraction},
-        {"P_interm", &s.PInterm},
         {"m", &s.M},
+        {"m/(1+m)", &s.EvaporatorShare},
+        {"P_interm", &s.PInterm},
         {"lift", &s.Lift},
     };
     for (const auto& [key, value] : extras)
         if (*value) text += ", " + JsonPair(key, JsonNumber(**value));
-    return text + "}";
+    std::string warnings;
+    for (const std::string& w : s.Warnings)
+        warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
+    return text + ", " + JsonPair("warnings", "[" + warnings + "]") + "}";
 }
 
 } // namespace

@@ -67,24 +67,41 @@ TArrays<12> States(const P3& p) {
     return {p.ET, p.EP, p.EV, p.EH, p.ES};
 }
 
-TCycleSummary Summary(const P1& p) {
-    return {CycleEnergies(p), p.h2w, p.FCOPc, p.FCOPh, p.X5, p.FLiqWarn, {}, {}, {}, {}};
+/// The results every variant has, with the rule's second-law numbers and warnings.
+TCycleSummary Common(const TCycleEnergies& e, double h2w, double copc, double coph, double x5,
+                     bool wet, const TCycleVerdict& verdict) {
+    TCycleSummary s;
+    s.Energies = e;
+    s.h2w = h2w;
+    s.COPc = copc;
+    s.COPh = coph;
+    s.X5 = x5;
+    s.LiquidWarning = wet;
+    s.CarnotCOP = verdict.CarnotCOP;
+    s.SecondLawEfficiency = verdict.SecondLawEfficiency;
+    for (const TCycleMessage& w : verdict.Warnings)
+        s.Warnings.push_back(FormatMessage(w));
+    return s;
 }
-TCycleSummary Summary(const P2& p) {
-    return {CycleEnergies(p),
-            p.h2wGasBypass,
-            p.FCOPGasBypassC,
-            p.FCOPGasBypassH,
-            p.X5,
-            p.FLiqWarnGasBypass,
-            1.0 - p.X5,
-            p.FP[5],
-            {},
-            {}};
+
+TCycleSummary Summary(const P1& p, const TCycleVerdict& v) {
+    return Common(CycleEnergies(p), p.h2w, p.FCOPc, p.FCOPh, p.X5, p.FLiqWarn, v);
 }
-TCycleSummary Summary(const P3& p) {
-    return {CycleEnergies(p),  p.h2wEjector, p.FCOPEjectorC, p.FCOPEjectorH, p.X5,
-            p.FLiqWarnEjector, p.FmEjector,  p.P_interm,     p.FmEjector,    p.EP[5] - p.EP[8]};
+TCycleSummary Summary(const P2& p, const TCycleVerdict& v) {
+    TCycleSummary s = Common(CycleEnergies(p), p.h2wGasBypass, p.FCOPGasBypassC, p.FCOPGasBypassH,
+                             p.X5, p.FLiqWarnGasBypass, v);
+    s.M = 1.0 - p.X5;
+    s.PInterm = p.FP[5];
+    return s;
+}
+TCycleSummary Summary(const P3& p, const TCycleVerdict& v) {
+    TCycleSummary s = Common(CycleEnergies(p), p.h2wEjector, p.FCOPEjectorC, p.FCOPEjectorH, p.X5,
+                             p.FLiqWarnEjector, v);
+    s.M = p.FmEjector;
+    s.EvaporatorShare = 1.0 - p.X5;
+    s.PInterm = p.P_interm;
+    s.Lift = p.EP[5] - p.EP[8];
+    return s;
 }
 
 /// Pressure of the first slot at a level: the levels as the scheme tables name them.
@@ -97,19 +114,20 @@ template <int N> double Level(const TArrays<N>& a, TCycleVariant v, TPressureLev
 
 /// The rule's reason with the numbers it judged.
 template <class TPage>
-std::string Explained(const std::string& reason, const TPage& page, TCycleVariant v) {
+std::string Explained(const TCycleMessage& message, const TPage& page, TCycleVariant v) {
+    const std::string reason = FormatMessage(message);
     const auto a = States(page);
     const double Pe = Level(a, v, TPressureLevel::Low);
     const double Pg = Level(a, v, TPressureLevel::High);
-    if (reason == HighPressureNotAboveEvaporation)
+    if (message.Text == HighPressureNotAboveEvaporation)
         return reason + " (high pressure " + Bar(Pg) + ", evaporation pressure " + Bar(Pe) + ")";
-    if (reason == IntermediatePressureOutside)
+    if (message.Text == IntermediatePressureOutside)
         return reason + " (evaporation " + Bar(Pe) + ", intermediate " +
                Bar(Level(a, v, TPressureLevel::Intermediate)) + ", high pressure " + Bar(Pg) + ")";
     const TCycleEnergies e = CycleEnergies(page);
-    if (reason == EvaporatorCapacityNotPositive) return reason + " (Qe " + KJ(e.Qe) + ")";
-    if (reason == CompressorWorkNotPositive) return reason + " (W " + KJ(e.W) + ")";
-    if (reason == NoFlashGasAtReceiver)
+    if (message.Text == EvaporatorCapacityNotPositive) return reason + " (Qe " + KJ(e.Qe) + ")";
+    if (message.Text == CompressorWorkNotPositive) return reason + " (W " + KJ(e.W) + ")";
+    if (message.Text == NoFlashGasAtReceiver)
         return reason + " (X5 " + FormatFixed(page.X5, 4, ".") + "; a lower --tim lets it flash)";
     return reason;
 }
@@ -206,26 +224,25 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     try {
         Compute(page, *Refrig.Refrigerant);
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = e.what(); // the computations turn the model's faults into reasons themselves
     }
-    // The pressures are the first thing every computation writes, so this reason stands even
-    // when a later step failed.
-    const std::string reason = CycleImplausibility(page);
+    const TCycleVerdict verdict = CycleVerdict(page);
     auto refuse = [&](std::string why) {
         outcome.Status = TCycleStatus::Refused;
         outcome.Reason = std::move(why);
         return outcome;
     };
-    if (reason == HighPressureNotAboveEvaporation)
-        return refuse(Explained(reason, page, s.Variant));
+    // A pressure order that is no cycle at all comes before the page's limits.
+    if (verdict.Reason.Text == HighPressureNotAboveEvaporation)
+        return refuse(Explained(verdict.Reason, page, s.Variant));
     if (std::string limit = Limit(page, outcome.Used); !limit.empty()) return refuse(limit);
     if (failure) {
         outcome.Status = TCycleStatus::Failed;
-        outcome.Reason = "the engine cannot compute this cycle: " + *failure;
+        outcome.Reason = "program error while computing the cycle: " + *failure;
         return outcome;
     }
-    if (!reason.empty()) return refuse(Explained(reason, page, s.Variant));
-    outcome.Summary = Summary(page);
+    if (!verdict.Valid()) return refuse(Explained(verdict.Reason, page, s.Variant));
+    outcome.Summary = Summary(page, verdict);
     return outcome;
 }
 

@@ -21,16 +21,19 @@ struct TCycleSummary {
     double COPh = 0;
     double X5 = 0; ///< quality of the variant's two-phase point
     bool LiquidWarning = false;
-    std::optional<double> EvaporatorFraction; ///< kg through the evaporator
-    std::optional<double> PInterm;            ///< Pa, receiver or separator pressure
-    std::optional<double> M;                  ///< kg of suction flow per kg of motive flow
-    std::optional<double> Lift;               ///< Pa, ejector outlet above the evaporator
+    double CarnotCOP = 0;                  ///< between evaporator outlet and gas cooler outlet
+    double SecondLawEfficiency = 0;        ///< COPc / CarnotCOP
+    std::vector<std::string> Warnings;     ///< that do not refuse the cycle, one line each
+    std::optional<double> M;               ///< kg through the evaporator per kg of compressor flow
+    std::optional<double> EvaporatorShare; ///< m / (1 + m): of the ejector's outlet flow
+    std::optional<double> PInterm;         ///< Pa, receiver or separator pressure
+    std::optional<double> Lift;            ///< Pa, ejector outlet above the evaporator
 };
 
 enum class TCycleStatus {
     Valid,
     Refused, ///< the settings give no valid cycle or leave the page's limits
-    Failed   ///< the engine could not compute the cycle at valid settings
+    Failed   ///< a fault of the program while computing the cycle
 };
 
 struct TCycleOutcome {

@@ -24,10 +24,12 @@ Options:
 )";
 
 constexpr std::string_view UsageTail = R"(
-Columns: the varied value, Qe, W, Qc (kJ/kg), COPc, COPh, liquid_warning (yes,
-no), for gas-bypass and ejector evaporator_fraction and P_interm (bar), for
-ejector m and lift (bar), and problem. A step that gives no valid cycle keeps
-its result cells empty, names the reason under problem, and the sweep goes on.
+Columns: the varied value, Qe, W, Qc (kJ/kg), COPc, COPh, COP_Carnot,
+second_law_efficiency, liquid_warning (yes, no), for gas-bypass and ejector m
+(evaporator mass flow per kg of compressor flow) and P_interm (bar), for ejector
+m/(1+m) and lift (bar), warnings and problem. A step that gives no valid cycle
+keeps its result cells empty, names the reason under problem, and the sweep goes
+on.
 --best adds lines beginning with '#' after the rows: the best value and its
 COPc, and for pg the optimal-pressure correlation at the same gas cooler outlet
 temperature with its COPc. Read with pandas.read_csv(..., comment='#').

@@ -5,25 +5,30 @@
 #include "OptimalHighPressure.h"
 #include "SolverMemo.h"
 
-#include <cmath>
+#include <limits>
 
 using namespace steps;
 
 namespace {
 
-constexpr double StartLift = 5.0;           // K above the evaporation temperature
-constexpr double CriticalMargin = 200000.0; // Pa, the separator stays this far below PCK
-constexpr double ZeroLiftFraction = 1e-12;  // of Pe; far below the iteration tolerance
+// The step that computes each slot.
+constexpr std::array<TCycleStep, 12> SlotSteps = {
+    TCycleStep::CompressorInlet, TCycleStep::Compressor,       TCycleStep::GasCoolerOutlet,
+    TCycleStep::HeatExchanger,   TCycleStep::Ejector,          TCycleStep::Separator,
+    TCycleStep::EvaporatorInlet, TCycleStep::EvaporatorOutlet, TCycleStep::EvaporatorOutlet,
+    TCycleStep::Separator,       TCycleStep::Separator,        TCycleStep::Separator};
 
-/// Enthalpy at pressure p on the isentrope s: two-phase strictly between the saturated entropies
-/// s1 (liquid) and s2 (vapour), else on the given single-phase branch.
-double IsentropicEnthalpy(const TRefrigerant& r, double s, double p, double s1, double s2,
-                          Byte xLiqGas) {
-    if (s1 < s && s < s2) return r.HPX(p, (s - s1) / (s2 - s1), NoGuess);
-    double T = 0;
-    double V = 0;
-    r.TVSP(s, p, T, V, xLiqGas, NoGuess, NoGuess);
-    return r.HTV(T, V, VapourBranch);
+void ClearResults(TEjectorPage& page) {
+    for (auto* a : {&page.ET, &page.EP, &page.EV, &page.EH, &page.ES})
+        ClearSlots(*a);
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    page.h2wEjector = page.FCOPEjectorC = page.FCOPEjectorH = page.X5 = none;
+    page.FTimEjector = page.P_interm = page.FmEjector = page.FEnergyResidual = none;
+    page.FPasses = 0;
+    page.FPressureChange = none;
+    page.FBracketed = false;
+    page.FLiqWarnEjector = false;
+    page.FFailure = {};
 }
 
 void CopySlot(TEjectorPage& page, int from, int to) {
@@ -32,89 +37,41 @@ void CopySlot(TEjectorPage& page, int from, int to) {
     page.ES[to] = page.ES[from];
 }
 
-/// One pass at the current P_interm: internal heat exchanger, mass balance of ejector and
-/// separator, isentropic motive expansion and suction compression. Returns the work ratio r.
-double EjectorPass(TEjectorPage& page, const TRefrigerant& r, double Tgo, double eps) {
-    auto& H = page.EH;
-    const double Pim = page.P_interm;
-    H[10] = r.HDewP(Pim, NoGuess, NoGuess);
-    H[6] = r.HBubP(Pim, NoGuess, NoGuess);
-    const double hmax = r.HTP(Tgo, Pim, VapourBranch, NoGuess);
-
-    H[4] = H[3] - eps * (hmax - H[10]);
-    H[1] = H[10] + eps * (hmax - H[10]);
-
-    const double m = (H[10] - H[4]) / (H[8] - H[6]);
-    page.FmEjector = m;
-    H[5] = (H[4] + m * H[8]) / (1.0 + m);
-
-    r.TVHP(H[4], page.EP[4], page.ET[4], page.EV[4], LiquidBranch, NoGuess, NoGuess);
-    page.ES[4] = r.STV(page.ET[4], page.EV[4], VapourBranch);
-
-    const double sVapour = r.SDewP(Pim, NoGuess, NoGuess);
-    const double sLiquid = r.SBubP(Pim, NoGuess, NoGuess);
-    const double h4s = IsentropicEnthalpy(r, page.ES[4], Pim, sLiquid, sVapour, LiquidBranch);
-    const double h8s = IsentropicEnthalpy(r, page.ES[8], Pim, sLiquid, sVapour, VapourBranch);
-    return (h8s - H[8]) * m / (H[4] - h4s);
-}
-
-} // namespace
-
-double NextSeparatorPressure(double Pe, double Pinterm, double etaEj, double r) {
-    const double lift = Pinterm - Pe;
-    if (std::abs(lift) <= ZeroLiftFraction * Pe) return Pe;
-    return Pe + etaEj * lift / r;
-}
-
-void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
-    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
+/// Evaporator outlet and gas cooler outlet: what the separator-pressure solve starts from.
+void FixedLevels(TEjectorPage& page, const TRefrigerant& r, const TSatEnthalpies& evap,
+                 TCycleStep& at) {
     const double Te = page.FTeEjector;
-    const double Pg = page.FPgEjector;
-    const double Tgo = page.FTgOEjector;
     const double e = page.FEoEjector;
-    const double eps = page.FepsTEjector;
     auto& T = page.ET;
     auto& P = page.EP;
-    auto& V = page.EV;
     auto& H = page.EH;
-    auto& S = page.ES;
 
-    page.FLiqWarnEjector = false;
-    P[7] = P[8] = P[9] = r.PDewT(Te);
-    P[2] = P[3] = P[4] = Pg;
-    T[3] = Tgo;
-    T[7] = Te;
-    const TSatEnthalpies evap = SaturationEnthalpies(r, Te);
-
+    at = TCycleStep::EvaporatorOutlet;
     const TTemperatureEnthalpy outlet = EvaporatorOutlet(r, Te, P[8], e, evap);
     T[8] = outlet.T;
     H[8] = outlet.H;
-    SetVS(V, S, 8,
+    SetVS(page.EV, page.ES, 8,
           IsQualitySetting(e) ? TwoPhaseState(r, P[8], evap.Quality(H[8]))
                               : VapourState(r, T[8], P[8]));
     H[9] = H[8];
     CopySlot(page, 8, 9);
 
-    H[3] = GasCoolerOutletEnthalpy(r, Tgo, Pg);
-    SetVS(V, S, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
+    at = TCycleStep::GasCoolerOutlet;
+    H[3] = GasCoolerOutletEnthalpy(r, page.FTgOEjector, P[3]);
+    SetVS(page.EV, page.ES, 3, GasCoolerOutletState(r, H[3], P[3], T[3]));
+}
 
-    page.P_interm = r.PDewT(Te + StartLift);
-    const double Pmax = r.PCK() - CriticalMargin;
-    int n = 0;
-    double d = 0;
-    do {
-        ++n;
-        const double Pold = page.P_interm;
-        const double workRatio = EjectorPass(page, r, Tgo, eps);
-        page.P_interm = NextSeparatorPressure(P[8], page.P_interm, page.FEpsEjector, workRatio);
-        if (page.P_interm >= Pmax) page.P_interm = Pmax;
-        d = std::abs((page.P_interm - Pold) / page.P_interm);
-        CycleLogValue("ejector pressure change", d);
-    } while (!(d < EjectorTolerance || n >= EjectorMaxPasses));
-    page.FPasses = n;
-    page.FPressureChange = d;
+/// Separator, compressor and evaporator at the solved separator pressure.
+void SeparatorAndCompressor(TEjectorPage& page, const TRefrigerant& r, const TSatEnthalpies& evap,
+                            TCycleStep& at) {
+    auto& T = page.ET;
+    auto& P = page.EP;
+    auto& V = page.EV;
+    auto& H = page.EH;
+    auto& S = page.ES;
     const double m = page.FmEjector;
 
+    at = TCycleStep::Separator;
     page.FTimEjector = r.TDewP(page.P_interm, NoGuess);
     for (int slot : {5, 6, 10, 11, 12})
         T[slot] = page.FTimEjector;
@@ -129,6 +86,7 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
     CopySlot(page, 10, 11);
     CopySlot(page, 10, 12);
 
+    at = TCycleStep::CompressorInlet;
     const TCompressorInlet inlet =
         CompressorInletTV(r, H[1], P[1], {H[10], H[6], page.FTimEjector});
     T[1] = inlet.T;
@@ -136,17 +94,21 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
     S[1] = CompressorInletS(r, P[1], inlet);
     if (inlet.Wet) page.FLiqWarnEjector = true;
 
+    at = TCycleStep::Compressor;
     const TCompressorOutlet out =
-        Compressor(r, H[1], S[1], Pg, page.FEtaIsEjector, page.FfQEjector);
+        Compressor(r, H[1], S[1], P[2], page.FEtaIsEjector, page.FfQEjector);
     page.h2wEjector = out.h2w;
     H[2] = out.H;
     T[2] = out.T;
     V[2] = out.V;
     S[2] = r.STV(T[2], V[2], VapourBranch);
 
+    at = TCycleStep::Ejector;
     SetVS(V, S, 5, TwoPhaseState(r, P[5], page.X5));
+    at = TCycleStep::Separator;
     V[6] = r.VBubT(T[6]);
     S[6] = r.SBubT(T[6], NoGuess);
+    at = TCycleStep::EvaporatorInlet;
     SetVS(V, S, 7, TwoPhaseState(r, P[7], evap.Quality(H[7])));
 
     const double W = page.h2wEjector - H[1];
@@ -156,6 +118,37 @@ void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
 
     page.FEnergyResidual = W * page.FfQEjector / 100.0 + (H[2] - H[3]) - W - (H[8] - H[7]) * m;
     CycleLogValue("ejector energy residual", page.FEnergyResidual);
+}
+
+/// The steps in their order; returns the reason when the separator pressure has no solution.
+TCycleMessage EjectorSteps(TEjectorPage& page, const TRefrigerant& r, TCycleStep& at) {
+    const double Te = page.FTeEjector;
+    auto& P = page.EP;
+
+    at = TCycleStep::Evaporation;
+    P[7] = P[8] = P[9] = r.PDewT(Te);
+    P[2] = P[3] = P[4] = page.FPgEjector;
+    page.ET[3] = page.FTgOEjector;
+    page.ET[7] = Te;
+    const TSatEnthalpies evap = SaturationEnthalpies(r, Te);
+
+    FixedLevels(page, r, evap, at);
+    at = TCycleStep::Ejector;
+    TCycleMessage unreachable = SolveSeparatorPressure(page, r);
+    if (!unreachable.empty()) return unreachable;
+    SeparatorAndCompressor(page, r, evap, at);
+    return {};
+}
+
+} // namespace
+
+void CalcEjector(TEjectorPage& page, const TRefrigerant& r) {
+    const TSolverMemo memo(r); // the steps ask for the same saturated states again and again
+    ClearResults(page);
+    page.FFailure = RunSteps([&](TCycleStep& at) { return EjectorSteps(page, r, at); });
+    if (page.FFailure.empty())
+        page.FFailure =
+            MissingState<12>({&page.ET, &page.EP, &page.EV, &page.EH, &page.ES}, SlotSteps);
 }
 
 void CalcEjector(TEjectorPage& page, TEjectorControls& controls, const TRefrigerant& r,

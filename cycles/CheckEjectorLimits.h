@@ -9,6 +9,7 @@
 /// (P_interm, itself kept 5 bar below the critical pressure); below it, the gas cooler outlet
 /// may not exceed the bubble temperature of the high pressure. Moves the gas cooler slider down
 /// when needed (never on a failed property answer, e.g. before the first computation) and
-/// writes FTgOEjector and the caption LblTgo; the caller then repaints.
+/// writes FTgOEjector and the caption LblTgo, and what it moved and why in TgoCorrection (empty
+/// when it moved nothing); the caller then repaints.
 void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
                         const TRefrigerantWrapper& refrig, const TTranslate& tr);

@@ -3,22 +3,27 @@
 #include "CycleEnergies.h"
 #include "kivUnitConv.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr const char* Celsius = "\u00b0C";
 
+// What a step could not compute shows as a dash, never as a number.
+constexpr const char* NoValue = "\u2014";
+
 class TCaptionFormat {
 public:
     explicit TCaptionFormat(std::string_view decimalSeparator) : FSeparator(decimalSeparator) {}
 
-    std::string Temperature(double T) const {
-        return FormatFixed(T - kiv::CelsiusOffset, 1, FSeparator);
+    std::string Temperature(double T) const { return Fixed(T - kiv::CelsiusOffset, 1); }
+    std::string Pressure(double P) const { return Fixed(P / 100000.0, 0); }
+    std::string Energy(double h) const { return Fixed(h / 1000.0, 2); }
+    std::string Fraction(double x) const { return Fixed(x, 2); }
+    std::string Fixed(double value, int decimals) const {
+        return std::isfinite(value) ? FormatFixed(value, decimals, FSeparator) : NoValue;
     }
-    std::string Pressure(double P) const { return FormatFixed(P / 100000.0, 0, FSeparator); }
-    std::string Energy(double h) const { return FormatFixed(h / 1000.0, 2, FSeparator); }
-    std::string Fraction(double x) const { return FormatFixed(x, 2, FSeparator); }
 
     /// "t°C,p bar": no blank after the comma.
     std::string TemperaturePressure(double T, double P) const {
@@ -95,6 +100,6 @@ TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimal
     c.Point[10] = f.TemperatureOnly(T[11]) + "," + f.Pressure(P[10]) + " bar";
     SetEnergies(c, f, CycleEnergies(page));
     c.MassFlowFraction = f.Fraction(page.FmEjector);
-    c.PressureLift = FormatFixed((P[5] - P[8]) / 100000.0, 1, decimalSeparator) + " bar";
+    c.PressureLift = f.Fixed((P[5] - P[8]) / 100000.0, 1) + " bar";
     return c;
 }

@@ -6,6 +6,7 @@
 // handler converts P to bar and H to kJ/kg in place before drawing (ConvertToDrawingUnits).
 // The evaporator outlet setting e: e >= 0 is a superheat of e kelvin, e < 0 a two-phase outlet
 // of quality (e + 100) / 100.
+#include "CycleMessage.h"
 #include "CycleOptions.h"
 #include "IsothermCurve.h"
 #include "Slots.h"
@@ -24,8 +25,9 @@ struct TOneStagePage {
     double h2w = 0; ///< J/kg, compressor outlet before the heat loss (never converted)
     double FCOPc = 0;
     double FCOPh = 0;
-    bool FLiqWarn = false; ///< compressor inlet is wet
-    double X5 = 0;         ///< quality at the evaporator inlet
+    bool FLiqWarn = false;  ///< compressor inlet is wet
+    double X5 = 0;          ///< quality at the evaporator inlet
+    TCycleMessage FFailure; ///< why a step could not be computed; empty when every step was
     TIsothermArray<6> Isotherm;
 };
 
@@ -47,6 +49,7 @@ struct TGasBypassPage {
     double FCOPGasBypassH = 0;
     bool FLiqWarnGasBypass = false;
     double X5 = 0; ///< receiver inlet quality = flash gas per kg of compressor flow
+    TCycleMessage FFailure;
     TIsothermArray<12> FIsotherm;
 };
 
@@ -73,6 +76,8 @@ struct TEjectorPage {
     double FmEjector = 0;       ///< kg of suction (evaporator) flow per kg of motive flow
     int FPasses = 0;            ///< passes of the separator-pressure iteration (at most 26)
     double FPressureChange = 0; ///< relative change of P_interm in the last pass
+    bool FBracketed = false;    ///< the iteration failed; P_interm comes from the bracketing solve
     double FEnergyResidual = 0; ///< J/kg, energy balance of the result; zero when consistent
+    TCycleMessage FFailure;
     TIsothermArray<12> EIsotherm;
 };

@@ -2,7 +2,14 @@
 // Steps shared by the three cycle computations (A to G). They call the CO2 model directly in
 // SI units with no guesses (-1); errors of the model propagate to the caller.
 #include "CRefrigerant.h"
+#include "CycleMessage.h"
 #include "Slots.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <stdexcept>
 
 namespace steps {
 
@@ -10,6 +17,11 @@ namespace steps {
 inline constexpr Byte LiquidBranch = 0;
 inline constexpr Byte VapourBranch = 1;
 inline constexpr double NoGuess = -1.0;
+
+/// A finite number that is no engine error value.
+inline bool HasValue(double v) {
+    return std::isfinite(v) && !IsErrorValue(v);
+}
 
 /// Saturated vapour and liquid enthalpies of one saturation level, J/kg (step A).
 struct TSatEnthalpies {
@@ -30,6 +42,58 @@ template <int N>
 void SetVS(TSlotArray<N>& V, TSlotArray<N>& S, int slot, const TVolumeEntropy& state) {
     V[slot] = state.V;
     S[slot] = state.S;
+}
+
+/// Where a computation stands: a fault of the property model there becomes the reason that
+/// names it. Each computation moves its mark before the calls of a step.
+enum class TCycleStep {
+    Evaporation,
+    EvaporatorOutlet,
+    GasCoolerOutlet,
+    HeatExchanger,
+    CompressorInlet,
+    Compressor,
+    EvaporatorInlet,
+    Receiver,
+    Ejector,
+    Separator
+};
+
+/// The untranslated reason for a step the property model could not compute.
+TCycleMessage StepFailure(TCycleStep step);
+
+/// Raised by a step that finds the cycle beyond what the CO2 model covers, with the reason.
+class ECycleBeyondModel : public std::runtime_error {
+public:
+    explicit ECycleBeyondModel(TCycleMessage reason)
+        : std::runtime_error(reason.Text), Reason(std::move(reason)) {}
+    TCycleMessage Reason;
+};
+
+/// Runs a computation's steps, steps(at) -> TCycleMessage: a fault of the model becomes the
+/// reason naming the step marked in at, a step beyond the model gives its own reason.
+template <class TSteps> TCycleMessage RunSteps(TSteps&& steps) {
+    TCycleStep at = TCycleStep::Evaporation;
+    try {
+        return steps(at);
+    } catch (const ECycleBeyondModel& e) {
+        return e.Reason;
+    } catch (const std::exception&) {
+        return StepFailure(at);
+    }
+}
+
+/// The reason for the first slot without a value (an engine error value, NaN or infinity) in
+/// any of the arrays, naming the step that computes that slot (steps[slot - 1]); empty when
+/// every slot has a value.
+template <int N>
+TCycleMessage MissingState(std::initializer_list<const TSlotArray<N>*> arrays,
+                           const std::array<TCycleStep, N>& steps) {
+    for (int slot = 1; slot <= N; ++slot)
+        for (const TSlotArray<N>* a : arrays)
+            if (!HasValue((*a)[slot]))
+                return StepFailure(steps[static_cast<std::size_t>(slot - 1)]);
+    return {};
 }
 
 /// Step A: hv = HDewT(T), then hl = HBubT(T).
@@ -80,7 +144,8 @@ TCompressorInlet CompressorInletTV(const TRefrigerant& r, double h1, double p1,
 double CompressorInletS(const TRefrigerant& r, double p1, const TCompressorInlet& inlet);
 
 /// Step E without the outlet entropy: isentropic compression of (h1, S1) to Pg, the work h2w
-/// and the outlet after the heat loss fQ (percent of the work).
+/// and the outlet after the heat loss fQ (percent of the work). An outlet hotter than the top
+/// of the model raises ECycleBeyondModel.
 struct TCompressorOutlet {
     double h2w = 0; ///< J/kg, before the heat loss
     double H = 0;   ///< J/kg
@@ -89,6 +154,13 @@ struct TCompressorOutlet {
 };
 TCompressorOutlet Compressor(const TRefrigerant& r, double h1, double S1, double Pg, double etaIs,
                              double fQ);
+
+/// (T, V) of the high-pressure outlet of the internal heat exchanger at (h4, Pg) on the given
+/// branch; tHot (K) is its inlet. Where the model has no state because the exchanger would cool
+/// that side below tCold (K), the coldest temperature of its suction side, raises
+/// ECycleBeyondModel.
+void HeatExchangerOutletState(const TRefrigerant& r, double h4, double Pg, double tCold,
+                              double tHot, Byte xLiqGas, double& T, double& V);
 
 /// Step F: COP for cooling Qe / W and for heating (h2 - h3) / W, W = h2w - h1 (J/kg).
 struct TCops {

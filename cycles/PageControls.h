@@ -2,6 +2,7 @@
 // The controls of a page that the program itself reads and moves: slider positions, the
 // "Controlled" check box, the captions the checks write and the guard that makes the slider
 // handlers ignore moves made by the program. The main window binds its widgets to these.
+#include "CycleMessage.h"
 #include "SliderValue.h"
 
 #include <functional>
@@ -29,5 +30,6 @@ struct TGasBypassControls : THighPressureControls {
 };
 
 struct TEjectorControls : THighPressureControls {
-    std::string LblTgo; ///< written by CheckEjectorLimits
+    std::string LblTgo;          ///< written by CheckEjectorLimits
+    TCycleMessage TgoCorrection; ///< what CheckEjectorLimits moved and why; empty when nothing
 };

@@ -3,6 +3,7 @@
 // as the scheme tables, the diagram and the Detailed window count them.
 #include <array>
 #include <cstddef>
+#include <limits>
 
 template <typename TValue, int N> struct TSlots {
     static constexpr int Count = N;
@@ -16,6 +17,11 @@ template <typename TValue, int N> struct TSlots {
 
 /// One quantity (T, P, V, H or S) at the state points of a page.
 template <int N> using TSlotArray = TSlots<double, N>;
+
+/// NaN in every slot: what a computation has not written cannot pass for a value.
+template <int N> void ClearSlots(TSlotArray<N>& a) {
+    a.Values.fill(std::numeric_limits<double>::quiet_NaN());
+}
 
 /// The paint handler's in-place conversion before drawing: Pa -> bar, J/kg -> kJ/kg.
 /// Temperatures, volumes, entropies and h2w stay in SI.

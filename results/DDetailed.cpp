@@ -55,7 +55,9 @@ const QRect SchemeRects[] = {{294, 77, 400, 197}, {270, 58, 466, 235}, {270, 56,
 constexpr int TableCols = 7;
 constexpr int CellPadding = 4; // the grid draws a cell's text 2 pixels inside each edge
 
+// A value the computation could not give shows as a dash.
 QString Fixed(double value, int decimals) {
+    if (!std::isfinite(value)) return QStringLiteral("\u2014");
     const QString separator = QLocale().decimalPoint();
     return QString::fromStdString(FormatFixed(value, decimals, separator.toStdString()));
 }
@@ -266,32 +268,32 @@ void TDetailedDlg::SetupGrid() {
 void TDetailedDlg::SetValues1(const TSlotArray<6>& T, const TSlotArray<6>& P,
                               const TSlotArray<6>& V, const TSlotArray<6>& H,
                               const TSlotArray<6>& S, double h2w, bool LiqWarn, double X5,
-                              const TIsothermArray<6>& AIsotherm, const std::string& Reason) {
+                              const TIsothermArray<6>& AIsotherm, const TCycleVerdict& Verdict) {
     SetValues(TCycleVariant::OneStage, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
-              LiqWarn, X5, AIsotherm.Values, Reason);
+              LiqWarn, X5, AIsotherm.Values, Verdict);
 }
 
 void TDetailedDlg::SetValues2(const TSlotArray<12>& T, const TSlotArray<12>& P,
                               const TSlotArray<12>& V, const TSlotArray<12>& H,
                               const TSlotArray<12>& S, double h2w, bool LiqWarn, double X5,
-                              const TIsothermArray<12>& AIsotherm, const std::string& Reason) {
+                              const TIsothermArray<12>& AIsotherm, const TCycleVerdict& Verdict) {
     SetValues(TCycleVariant::GasBypass, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
-              LiqWarn, X5, AIsotherm.Values, Reason);
+              LiqWarn, X5, AIsotherm.Values, Verdict);
 }
 
 void TDetailedDlg::SetValues3(const TSlotArray<12>& T, const TSlotArray<12>& P,
                               const TSlotArray<12>& V, const TSlotArray<12>& H,
                               const TSlotArray<12>& S, double h2w, bool LiqWarn, double X5,
-                              const TIsothermArray<12>& AIsotherm, const std::string& Reason) {
+                              const TIsothermArray<12>& AIsotherm, const TCycleVerdict& Verdict) {
     SetValues(TCycleVariant::Ejector, {T.Values, P.Values, V.Values, H.Values, S.Values}, h2w,
-              LiqWarn, X5, AIsotherm.Values, Reason);
+              LiqWarn, X5, AIsotherm.Values, Verdict);
 }
 
 void TDetailedDlg::SetValues(TCycleVariant variant, const TStates& states, double h2w, bool LiqWarn,
                              double X5, std::span<const TIsothermCurve> AIsotherm,
-                             const std::string& Reason) {
+                             const TCycleVerdict& Verdict) {
     FVariant = variant;
-    FReason = Reason;
+    FVerdict = Verdict;
     Fh2w = h2w;
     FLiqWarn = LiqWarn;
     FP = {};
@@ -317,7 +319,7 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
         g.ColumnAlign().append(QStringLiteral("1"));
     }
     g.SetColCount(TableCols);
-    g.SetRowCount(variant == TCycleVariant::OneStage ? 9 : 15);
+    g.SetRowCount(2);
 
     const QString headings[TableCols] = {kivTr("Point"),
                                          QStringLiteral("T [°C]"),
@@ -347,19 +349,29 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
     int extra = row + 2;
     g.SetCells(0, extra, QStringLiteral("h2w [kJ/kg]:"));
     g.SetCells(1, extra, Fixed(Fh2w / 1000.0, 1));
-    FFlowRow = -1;
+    FCarnotRow = ++extra;
+    g.SetCells(0, extra, QStringLiteral("COP_Carnot [-]:"));
+    g.SetCells(1, extra, Fixed(FVerdict.CarnotCOP, 2));
+    g.SetCells(0, ++extra, QStringLiteral("eta_II [-]:"));
+    g.SetCells(1, extra, Fixed(FVerdict.SecondLawEfficiency, 3));
+    // X5 = 1 / (1 + m) on the ejector page, 1 - m on the gas-bypass page.
+    FFlowRow = FShareRow = -1;
     if (variant != TCycleVariant::OneStage) {
-        ++extra;
-        FFlowRow = extra;
-        g.SetCells(0, extra, QStringLiteral("m_dot_e [-]:"));
-        g.SetCells(1, extra, Fixed(1.0 - X5, 3));
+        FFlowRow = ++extra;
+        g.SetCells(0, extra, QStringLiteral("m [-]:"));
+        g.SetCells(1, extra,
+                   Fixed(variant == TCycleVariant::Ejector ? (1.0 - X5) / X5 : 1.0 - X5, 3));
     }
     if (variant == TCycleVariant::Ejector) {
+        FShareRow = ++extra;
+        g.SetCells(0, extra, QStringLiteral("m/(1+m) [-]:"));
+        g.SetCells(1, extra, Fixed(1.0 - X5, 3));
         ++extra;
         // Slot 9 repeats the evaporator outlet: the lift from evaporation to separator pressure.
         g.SetCells(0, extra, QStringLiteral("p_lift [bar]:"));
         g.SetCells(1, extra, Fixed(s.P[5] - s.P[8], 3));
     }
+    g.SetRowCount(extra + 1);
     AddReasonRow(extra + 2);
 }
 
@@ -368,11 +380,17 @@ void TDetailedDlg::AddReasonRow(int row) {
     TkivSortStringGrid& g = *SGStatePoints;
     g.ClearMerged();
     FReasonRow = -1;
-    if (FReason.empty()) return;
+    if (FVerdict.Valid()) return;
     FReasonRow = row;
     g.SetRowCount(std::max(g.RowCount(), row + 1));
-    g.SetCells(0, row, kivTr(FReason.c_str()));
+    g.SetCells(0, row, ReasonText());
     g.MergeCells(TkivGridRect{0, row, TableCols - 1, row});
+}
+
+QString TDetailedDlg::ReasonText() const {
+    const TCycleMessage& r = FVerdict.Reason;
+    return QString::fromStdString(FormatMessage(r, kivTr(r.Text.c_str()).toStdString(),
+                                                QLocale().decimalPoint().toStdString()));
 }
 
 // Columns keep the designed width unless a text needs more; the reason spans them all.
@@ -409,14 +427,18 @@ void TDetailedDlg::FitGridWidth() {
                                          Panel2Height - GridRect.top() - GridRect.height());
 }
 
-// 1 - X5 is the evaporator's share of the compressor flow on the gas-bypass page, but of the
-// ejector's outlet flow on the ejector page, where the main window shows it per kg of
-// compressor flow instead.
-QString TDetailedDlg::FlowFractionHint() const {
-    if (FVariant == TCycleVariant::Ejector)
+// The flows are relative to different flows, and the second-law numbers need their definition.
+QString TDetailedDlg::RowHint(int row) const {
+    if (row < 0) return {};
+    if (row == FFlowRow) return kivTr("Evaporator mass flow per kg of compressor mass flow");
+    if (row == FShareRow)
         return kivTr("Evaporator mass flow per kg of the ejector's outlet flow (compressor plus "
                      "evaporator mass flow)");
-    return kivTr("Evaporator mass flow per kg of compressor mass flow");
+    if (row == FCarnotRow)
+        return kivTr("Carnot COP between the evaporator outlet and the gas cooler outlet");
+    if (row == FCarnotRow + 1)
+        return kivTr("Second-law efficiency: the cooling COP over the Carnot COP");
+    return {};
 }
 
 bool TDetailedDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -424,8 +446,9 @@ bool TDetailedDlg::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const TkivGridCoord cell = SGStatePoints->MouseCoord(help->pos().x(), help->pos().y());
-    if (FFlowRow >= 0 && cell.Y == FFlowRow && cell.X <= 1)
-        QToolTip::showText(help->globalPos(), FlowFractionHint(), SGStatePoints);
+    const QString hint = cell.X <= 1 ? RowHint(cell.Y) : QString();
+    if (!hint.isEmpty())
+        QToolTip::showText(help->globalPos(), hint, SGStatePoints);
     else
         QToolTip::hideText();
     return true;
@@ -435,6 +458,12 @@ void TDetailedDlg::ShowScheme(TCycleVariant variant) {
     Image1->setVisible(variant == TCycleVariant::OneStage);
     Image2->setVisible(variant == TCycleVariant::GasBypass);
     Image3->setVisible(variant == TCycleVariant::Ejector);
+}
+
+bool TDetailedDlg::Drawable() const {
+    for (int slot = 1; slot <= SlotCount(FVariant); ++slot)
+        if (!std::isfinite(FP[slot]) || !std::isfinite(FH[slot])) return false;
+    return std::isfinite(Fh2w);
 }
 
 TPixel TDetailedDlg::Point(int slot) const {
@@ -448,7 +477,14 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     TCanvasState state;
     TCyclePlot plot(painter, FMapping, state);
-    const TCycleDrawing cycle{FP, FH, Fh2w, FLiqWarn, Qt::black, FReason.empty()};
+    const TCycleDrawing cycle{FP, FH, Fh2w, FLiqWarn, Qt::black, FVerdict.Valid()};
+    // A step that could not be computed leaves some states only: their points, no cycle.
+    if (!Drawable()) {
+        DrawStatePoints(plot, cycle, FVariant);
+        DrawIsotherms(plot, FIsotherms);
+        painter.restore();
+        return;
+    }
     switch (FVariant) {
     case TCycleVariant::OneStage:
         DrawOneStageCycle(plot, cycle);
@@ -480,8 +516,8 @@ void TDetailedDlg::PaintDiagram(QPainter& painter) const {
 
 // A grey cycle on paper or in a saved picture says why it is grey.
 void TDetailedDlg::PaintReason(QPainter& painter) const {
-    if (FReason.empty()) return;
-    const QString text = kivTr(FReason.c_str());
+    if (FVerdict.Valid()) return;
+    const QString text = ReasonText();
     painter.save();
     painter.setFont(kivFont(13, true));
     const QFontMetrics fm(painter.font());

@@ -2,6 +2,7 @@
 // "Detailed": the cycle of one page on the large log(p)-h chart and as a table of its state
 // points beside the plant scheme, with copy, print and export of the table. The main window
 // creates one for each opening, calls the loader of its page and shows it modally.
+#include "CyclePlausibility.h"
 #include "IsothermCurve.h"
 #include "PhChartMapping.h"
 #include "PointNumbering.h"
@@ -34,19 +35,23 @@ public:
 
     /// @name Loaders: the page's state at its last repaint
     /// T K, P bar, V m3/kg, H kJ/kg, S J/(kg K), h2w J/kg, isotherms kJ/kg and bar. Each fills
-    /// the table, draws the cycle on the chart and shows the variant's scheme. Reason is the
-    /// untranslated verdict of the plausibility rule, empty for a valid cycle: otherwise the
-    /// table says it below the values and the cycle is drawn in grey.
+    /// the table, draws the cycle on the chart and shows the variant's scheme. Verdict is the
+    /// plausibility rule's on the page: a valid cycle adds its Carnot COP and second-law
+    /// efficiency to the table; otherwise the table says the reason below the values and the
+    /// cycle is drawn in grey (not at all where a step could not be computed).
     /// @{
     void SetValues1(const TSlotArray<6>& T, const TSlotArray<6>& P, const TSlotArray<6>& V,
                     const TSlotArray<6>& H, const TSlotArray<6>& S, double h2w, bool LiqWarn,
-                    double X5, const TIsothermArray<6>& AIsotherm, const std::string& Reason = {});
+                    double X5, const TIsothermArray<6>& AIsotherm,
+                    const TCycleVerdict& Verdict = {});
     void SetValues2(const TSlotArray<12>& T, const TSlotArray<12>& P, const TSlotArray<12>& V,
                     const TSlotArray<12>& H, const TSlotArray<12>& S, double h2w, bool LiqWarn,
-                    double X5, const TIsothermArray<12>& AIsotherm, const std::string& Reason = {});
+                    double X5, const TIsothermArray<12>& AIsotherm,
+                    const TCycleVerdict& Verdict = {});
     void SetValues3(const TSlotArray<12>& T, const TSlotArray<12>& P, const TSlotArray<12>& V,
                     const TSlotArray<12>& H, const TSlotArray<12>& S, double h2w, bool LiqWarn,
-                    double X5, const TIsothermArray<12>& AIsotherm, const std::string& Reason = {});
+                    double X5, const TIsothermArray<12>& AIsotherm,
+                    const TCycleVerdict& Verdict = {});
     /// @}
 
     /// The chart picture with the cycle drawn on it (logical size 1001 x 672).
@@ -57,10 +62,14 @@ public:
     QString SaveDiagram(const QString& file) const;
     /// Row of the table that gives the reason why there is no valid cycle; -1 when valid.
     int ReasonRow() const { return FReasonRow; }
-    /// Row of the evaporator's mass-flow fraction; -1 on the one-stage variant.
+    /// Row of m, the evaporator mass flow per kg of compressor flow; -1 on the one-stage variant.
     int FlowRow() const { return FFlowRow; }
-    /// What the fraction in FlowRow is relative to, in the current language.
-    QString FlowFractionHint() const;
+    /// Row of m/(1+m), the evaporator's share of the ejector outlet flow; -1 but on the ejector.
+    int ShareRow() const { return FShareRow; }
+    /// Rows of the Carnot COP and the second-law efficiency.
+    int CarnotRow() const { return FCarnotRow; }
+    /// The tool tip of a row's name and value, in the current language; empty for none.
+    QString RowHint(int row) const;
     /// The first visible scheme on a white ground, at its size on the page; null when none.
     QImage SchemeImage(qreal devicePixelRatio) const;
     /// The page on show on the printer, drawn at its resolution and scaled to fit the paper.
@@ -131,9 +140,13 @@ private:
     void FitButtons();
 
     void SetValues(TCycleVariant variant, const TStates& states, double h2w, bool LiqWarn,
-                   double X5, std::span<const TIsothermCurve> AIsotherm, const std::string& Reason);
+                   double X5, std::span<const TIsothermCurve> AIsotherm,
+                   const TCycleVerdict& Verdict);
     void FillTable(TCycleVariant variant, const TStates& states, double X5);
     void AddReasonRow(int row);
+    QString ReasonText() const;
+    /// Every slot drawn has a pressure and an enthalpy (a failed step leaves NaN behind).
+    bool Drawable() const;
     void FitColumns();
     void FitGridWidth();
     void ShowScheme(TCycleVariant variant);
@@ -151,7 +164,9 @@ private:
     bool FLoaded = false;
     std::vector<TIsothermCurve> FIsotherms;
     QWidget* FStatePointsSheet = nullptr; ///< the state-point page's contents, scrolled
-    std::string FReason;
+    TCycleVerdict FVerdict;
     int FReasonRow = -1;
     int FFlowRow = -1;
+    int FShareRow = -1;
+    int FCarnotRow = -1;
 };

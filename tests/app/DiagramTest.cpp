@@ -2,6 +2,7 @@
 // the point labels, the liquid warning colours, and errors reported without stopping.
 #include "AppTestSupport.h"
 #include "CkivMathLabel.h"
+#include "CycleSteps.h"
 #include "PhChartMapping.h"
 #include "TEjectorPageWidget.h"
 #include "TErrorReport.h"
@@ -120,17 +121,21 @@ TEST_F(DiagramTest, PointLabelClickTogglesItsIsotherm) {
     EXPECT_FALSE(page->Data.FIsotherm[9].Enabled);
 }
 
-TEST_F(DiagramTest, EngineErrorInRepaintIsReportedAndTheNextRepaintComputesAgain) {
+// A fault of the model inside a computation is a reason on the page, not an error window; the
+// next repaint computes again.
+TEST_F(DiagramTest, EngineErrorInRepaintIsAReasonAndTheNextRepaintComputesAgain) {
     QStringList reports;
     TErrorReport::SetSink([&](const QString& message, const QString&) { reports << message; });
     auto* one = Form->PageOneStage();
     one->Data.FTe = -5.0; // a negative temperature: the model raises
     Repaint(one);
-    ASSERT_EQ(reports.size(), 1);
-    EXPECT_FALSE(reports.first().isEmpty());
+    EXPECT_TRUE(reports.isEmpty());
+    EXPECT_EQ(one->Implausibility().Text, steps::StepFailure(steps::TCycleStep::Evaporation).Text);
+    EXPECT_TRUE(one->ReasonLabel()->isVisibleTo(one));
+    EXPECT_EQ(one->COPc()->text(), QStringLiteral("COP;_;c;^; = \u2014"));
     Move(one, "Te", -5);
     Repaint(one);
-    EXPECT_EQ(reports.size(), 1);
+    EXPECT_TRUE(one->Implausibility().empty());
     EXPECT_NEAR(one->Data.T[5], 268.15, 1e-6);
     TErrorReport::SetSink({});
 }
@@ -152,6 +157,13 @@ TEST(ErrorHandler, ExceptionsEscapingHandlersAreReported) {
     EXPECT_NO_THROW(QCoreApplication::sendEvent(&object, &event));
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.first(), QStringLiteral("handler failed"));
+
+    // The same fault again, as at every repaint, reports nothing more; another one does.
+    QCoreApplication::sendEvent(&object, &event);
+    EXPECT_EQ(reports.size(), 1);
+    object.setObjectName(QStringLiteral("elsewhere"));
+    QCoreApplication::sendEvent(&object, &event);
+    EXPECT_EQ(reports.size(), 2);
     TErrorReport::SetSink({});
 
     TErrorReportDlg dlg(QStringLiteral("Floating point overflow"), QStringLiteral("PBCycle"));

@@ -18,6 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,7 +65,7 @@ TEST_F(PageResultsTest, ImpossibleSettingsShowTheReasonInsteadOfResults) {
         Move(page, Panel("Te", i, name), 15);
         Move(page, Panel("Pg", i, name), 50);
         const QImage invalid = Repaint(page);
-        EXPECT_EQ(page->Implausibility(), HighPressureNotAboveEvaporation);
+        EXPECT_EQ(page->Implausibility().Text, HighPressureNotAboveEvaporation);
         EXPECT_TRUE(page->ReasonLabel()->isVisibleTo(page));
         EXPECT_EQ(page->ReasonLabel()->text(), QString::fromUtf8(HighPressureNotAboveEvaporation));
         EXPECT_FALSE(page->QeVal()->isVisibleTo(page));
@@ -90,6 +93,182 @@ TEST_F(PageResultsTest, ImpossibleSettingsShowTheReasonInsteadOfResults) {
         Repaint(page);
         EXPECT_TRUE(page->Implausibility().empty());
         EXPECT_TRUE(page->QeVal()->isVisibleTo(page));
+    }
+}
+
+// Page 3 at 0 degC, 92 bar and 50 degC, the hot-day design point: the ejector finds no
+// separator pressure at its efficiency. The page says so in red, opens no window, and keeps
+// nothing of the cycle before; back at the start values the start results return.
+TEST_F(PageResultsTest, AFailedComputationAfterAGoodOneLeavesNoOldNumber) {
+    QStringList reports;
+    TErrorReport::SetSink([&](const QString& message, const QString&) { reports << message; });
+    auto* page = Form->PageEjector();
+    Form->PCMain()->setCurrentWidget(page);
+    Repaint(page);
+    auto labels = [page] {
+        QStringList texts;
+        for (int slot = 1; slot <= 12; ++slot)
+            texts << (page->PointLabel(slot) ? page->PointLabel(slot)->text() : QString());
+        return texts << page->QeVal()->text() << page->COPc()->text() << page->COPh()->text()
+                     << page->SecondLawLabel()->text();
+    };
+    const QStringList start = labels();
+
+    Move(page, "PgEjector", 92);
+    Move(page, "TgoEjector", 50);
+    ASSERT_EQ(page->Panel(QStringLiteral("TgoEjector"))->Position(), 50);
+    Repaint(page);
+    Repaint(page); // a second repaint (a resize, a tab) brings no window either
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(';').toStdString();
+    EXPECT_TRUE(page->ReasonLabel()->isVisibleTo(page));
+    EXPECT_TRUE(page->ReasonLabel()->text().startsWith(
+        QStringLiteral("No valid cycle: the ejector cannot reach its efficiency between")))
+        << page->ReasonLabel()->text().toStdString();
+    EXPECT_FALSE(page->QeVal()->isVisibleTo(page));
+    EXPECT_EQ(page->COPc()->text(), QStringLiteral("COP;_;c;^; = \u2014"));
+    EXPECT_EQ(page->COPh()->text(), QStringLiteral("COP;_;h;^; = \u2014"));
+    EXPECT_FALSE(page->SecondLawLabel()->isVisibleTo(page));
+    // The gas cooler and evaporator outlets follow from the settings; every other point has a
+    // dash for what could not be computed.
+    EXPECT_EQ(page->PointLabel(3)->text(), QStringLiteral("50.0°C,92 bar"));
+    for (int slot : {1, 2, 4, 5, 6, 10})
+        EXPECT_TRUE(page->PointLabel(slot)->text().contains(QChar(0x2014)))
+            << slot << " " << page->PointLabel(slot)->text().toStdString();
+
+    Move(page, "PgEjector", 90);
+    Move(page, "TgoEjector", 25);
+    Repaint(page);
+    EXPECT_EQ(labels(), start);
+    EXPECT_TRUE(reports.isEmpty());
+    TErrorReport::SetSink({});
+}
+
+// The settings at which pages 1 and 2 raised an error window: each repaint now ends in a
+// result or a reason of the cycle itself, and no window opens.
+struct TFailingSettings {
+    const char* Name;
+    int Page;
+    std::vector<std::pair<const char*, int>> Moves; ///< panel kind and position, in order
+    const char* Reason; ///< start of the reason; "" where the page may find a valid cycle
+};
+
+class FailingSettings : public TMainWindowTest,
+                        public ::testing::WithParamInterface<TFailingSettings> {};
+
+TEST_P(FailingSettings, GiveAReasonAndNoWindow) {
+    QStringList reports;
+    TErrorReport::SetSink([&](const QString& message, const QString&) { reports << message; });
+    TCyclePageWidget* page = Form->Pages()[GetParam().Page];
+    Form->PCMain()->setCurrentWidget(page);
+    std::string name;
+    for (const auto& [kind, position] : GetParam().Moves)
+        Move(page, Panel(kind, GetParam().Page, name), position);
+    Repaint(page);
+    Repaint(page);
+    EXPECT_TRUE(reports.isEmpty()) << reports.join(';').toStdString();
+    const std::string reason = FormatMessage(page->Implausibility());
+    EXPECT_EQ(reason.find("cannot compute"), std::string::npos) << reason;
+    EXPECT_EQ(reason.rfind(GetParam().Reason, 0), 0u) << reason;
+    EXPECT_EQ(page->ReasonLabel()->isVisibleTo(page), !reason.empty());
+    TErrorReport::SetSink({});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingSettings,
+    ::testing::Values(
+        TFailingSettings{"oneStageOutletBelowEvaporation",
+                         0,
+                         {{"Te", 15}, {"Pg", 52}, {"Tgo", 3}},
+                         "No valid cycle: heat would be rejected at 3.0 °C"},
+        TFailingSettings{"oneStageHotDischarge",
+                         0,
+                         {{"Te", -50}, {"Pg", 200}, {"Tgo", 50}, {"EtaIs", 10}},
+                         "No valid cycle: the compressor outlet would be hotter than 990 °C"},
+        TFailingSettings{"gasBypassCold", 1, {{"Te", -10}, {"Tgo", 0}, {"Pg", 72}}, ""},
+        // The limit check may lower the outlet first, to a cycle the ejector can reach.
+        TFailingSettings{"ejectorHotDay", 2, {{"Te", -10}, {"Pg", 79}, {"Tgo", 42}}, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Beside the COPs of a valid cycle: the Carnot COP and the second-law efficiency; above them,
+// in amber, what the user should know of a cycle that is still valid.
+TEST_F(PageResultsTest, SecondLawNumbersAndWarnings) {
+    auto* one = Form->PageOneStage();
+    Repaint(one);
+    // 273.15 / 25 = 10.93; COPc 3.008 / 10.926 = 0.28.
+    EXPECT_TRUE(one->SecondLawLabel()->isVisibleTo(one));
+    EXPECT_EQ(one->SecondLawLabel()->text(),
+              QStringLiteral("Carnot COP = 10.93, second-law efficiency = 0.28"));
+    EXPECT_FALSE(one->WarningLabel()->isVisibleTo(one));
+
+    Move(one, "Te", -30);
+    Move(one, "Pg", 120);
+    Move(one, "Tgo", 30);
+    Move(one, "EtaIs", 20);
+    Move(one, "Eo", -30);
+    Move(one, "EpsT", 0);
+    Repaint(one);
+    ASSERT_TRUE(one->Implausibility().empty()) << one->Implausibility().Text;
+    EXPECT_TRUE(one->WarningLabel()->isVisibleTo(one));
+    const QStringList lines = one->WarningLabel()->text().split('\n');
+    ASSERT_EQ(lines.size(), 2) << one->WarningLabel()->text().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Compressor outlet ")));
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("above the usual limit of CO2 compressors, 150 °C")));
+    EXPECT_EQ(lines[1], QStringLiteral("Wet compressor inlet: liquid enters the compressor"));
+    const QColor amber = one->WarningLabel()->palette().color(QPalette::WindowText);
+    EXPECT_GT(amber.red(), amber.blue() + 100);
+    EXPECT_GT(amber.green(), amber.blue());
+    const QFontMetrics fm(one->WarningLabel()->font());
+    for (const QString& line : lines)
+        EXPECT_LE(fm.horizontalAdvance(line), one->WarningLabel()->width());
+    EXPECT_LE(fm.height() * 2, one->WarningLabel()->height());
+
+    Form->ApplyLanguage(QStringLiteral("de"));
+    Repaint(one);
+    EXPECT_TRUE(one->SecondLawLabel()->text().contains(QStringLiteral("Carnot")));
+    EXPECT_FALSE(one->SecondLawLabel()->text().contains(QStringLiteral("second-law")));
+    EXPECT_FALSE(one->WarningLabel()->text().contains(QStringLiteral("compressor")));
+}
+
+// When page 3's limit check lowers the gas cooler outlet, a line under the sliders says from
+// what to what and why, until the next slider move.
+TEST_F(PageResultsTest, TheEjectorLimitCorrectionIsSaid) {
+    auto* page = Form->PageEjector();
+    Form->PCMain()->setCurrentWidget(page);
+    Repaint(page);
+    ASSERT_NE(page->NoteLabel(), nullptr);
+    EXPECT_FALSE(page->NoteLabel()->isVisibleTo(page));
+    Move(page, "PgEjector", 60);
+    Move(page, "TgoEjector", 50);
+    const int tgo = page->Panel(QStringLiteral("TgoEjector"))->Position();
+    ASSERT_LT(tgo, 50);
+    EXPECT_TRUE(page->NoteLabel()->isVisibleTo(page));
+    EXPECT_EQ(page->NoteLabel()->text(),
+              QStringLiteral("Gas cooler outlet lowered from 50 to %1 °C: at 60 bar it may not "
+                             "lie above the bubble temperature of the high pressure")
+                  .arg(tgo));
+    // Under the sliders, clear of them.
+    for (TSliderPanel* panel : page->findChildren<TSliderPanel*>())
+        EXPECT_FALSE(panel->geometry().intersects(page->NoteLabel()->geometry()))
+            << panel->objectName().toStdString();
+    Form->ApplyLanguage(QStringLiteral("da"));
+    EXPECT_FALSE(page->NoteLabel()->text().startsWith(QStringLiteral("Gas cooler")));
+    Form->ApplyLanguage(QStringLiteral("en"));
+    Move(page, "EtaIsEjector", 70);
+    EXPECT_FALSE(page->NoteLabel()->isVisibleTo(page));
+}
+
+// m, the evaporator flow per kg of compressor flow, has one name on both pages that show it,
+// and a tool tip that says what it is.
+TEST_F(PageResultsTest, TheEvaporatorFlowHasOneNameAndATip) {
+    for (TCyclePageWidget* page : {static_cast<TCyclePageWidget*>(Form->PageGasBypass()),
+                                   static_cast<TCyclePageWidget*>(Form->PageEjector())}) {
+        QLabel* name = nullptr;
+        for (QLabel* l : page->Sheet()->findChildren<QLabel*>())
+            if (l->text() == QStringLiteral("Evaporator mass flow m")) name = l;
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->toolTip(),
+                  QStringLiteral("m: evaporator mass flow per kg of compressor mass flow"));
     }
 }
 

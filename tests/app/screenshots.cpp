@@ -1,9 +1,12 @@
 // Renders the main window's pages and the Detailed window to PNG files, for a look and for
 // the README: screenshots <folder> [language] [Detailed] [impossible]. "impossible" sets an
-// evaporation at 15 degC under a high pressure of 50 bar; "dialogs" adds the error report,
-// About and language windows and the word on a settings file that was not read; "large" opens the
-// main window at 1600 x 1000. Set QT_SCALE_FACTOR=2 for 200 %. Runs offscreen in a throw-away home,
-// so the real settings file stays untouched.
+// evaporation at 15 degC under a high pressure of 50 bar; "hotday" 92 bar and a gas cooler
+// outlet of 50 degC, where the ejector finds no separator pressure; "warnings" a hot compressor
+// outlet and a wet compressor inlet; "limit" 60 bar and then 50 degC, which page 3's limit
+// check lowers; "dialogs" adds the error report, About and language windows and the word on a
+// settings file that was not read; "large" opens the main window at 1600 x 1000. Set
+// QT_SCALE_FACTOR=2 for 200 %. Runs offscreen in a throw-away home, so the real settings file
+// stays untouched.
 #include "CkivIniFile.h"
 #include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
@@ -25,6 +28,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,14 +80,23 @@ int main(int argc, char** argv) {
         box->close();
     }
     if (args.contains(QStringLiteral("large"))) form.resize(1600, 1000);
-    if (args.contains(QStringLiteral("impossible")))
-        for (TCyclePageWidget* page : form.Pages())
-            for (TSliderPanel* panel : page->findChildren<TSliderPanel*>()) {
-                if (panel->objectName().startsWith(QStringLiteral("PanelTe")))
-                    panel->Slider()->setValue(15);
-                if (panel->objectName().startsWith(QStringLiteral("PanelPg")))
-                    panel->Slider()->setValue(50);
-            }
+    // Slider moves on every page, in order: the kind of panel and the position.
+    const std::vector<std::pair<QString, std::vector<std::pair<const char*, int>>>> settings = {
+        {QStringLiteral("impossible"), {{"Te", 15}, {"Pg", 50}}},
+        {QStringLiteral("hotday"), {{"Pg", 92}, {"Tgo", 50}}},
+        {QStringLiteral("warnings"),
+         {{"Te", -30}, {"Pg", 120}, {"Tgo", 30}, {"EtaIs", 20}, {"Eo", -30}, {"EpsT", 0}}},
+        {QStringLiteral("limit"), {{"Pg", 60}, {"Tgo", 50}}},
+    };
+    for (const auto& [option, moves] : settings) {
+        if (!args.contains(option)) continue;
+        for (const auto& [kind, position] : moves)
+            for (TCyclePageWidget* page : form.Pages())
+                for (TSliderPanel* panel : page->findChildren<TSliderPanel*>())
+                    if (panel->objectName().startsWith(QStringLiteral("Panel") +
+                                                       QLatin1String(kind)))
+                        panel->Slider()->setValue(position);
+    }
     for (int i = 0; i < 3; ++i) {
         form.PCMain()->setCurrentIndex(PageIndexes[i]);
         QCoreApplication::processEvents();

@@ -127,12 +127,18 @@ const std::vector<TContract>& CycleContracts() {
         {{"cycle", "ejector", "--te", "-10", "--pg", "75", "--tgo", "37"},
          2,
          "above the ejector page's limit at 75 bar"},
+        // The ejector works at its efficiency at 55.75 bar, where 35 degC is too warm.
         {{"cycle", "ejector", "--te", "-10", "--ejector-eff", "60", "--pg", "75", "--tgo", "35"},
          2,
-         "intermediate pressure not between"},
-        // Valid settings the engine cannot compute: the gas cooler outlet is colder than the
-        // evaporator, so there is no vapour at its temperature and the evaporation pressure.
-        {{"cycle", "one-stage", "--te", "15", "--tgo", "0"}, 1, "cannot compute this cycle"},
+         "separator pressure 55.75 bar; allowed at that separator pressure: 0..34 \u00b0C"},
+        // The gas cooler outlet colder than the evaporator: no cycle, said in its own words.
+        {{"cycle", "one-stage", "--te", "15", "--tgo", "0"},
+         2,
+         "heat would be rejected at 0.0 \u00b0C, below the evaporator outlet at 15.0 \u00b0C"},
+        // The ejector's hot-day design point: no separator pressure gives the efficiency.
+        {{"cycle", "ejector", "--tgo", "50", "--pg", "92"},
+         2,
+         "the ejector cannot reach its efficiency between 34.9 and 67.2 bar"},
         // Sweeps.
         {{"sweep", "one-stage", "--vary", "pg=70:130:1", "--best"}, 0, "\n130,"},
         {{"sweep", "one-stage", "--vary", "pg=70:130:0"}, 2, "the step must not be zero"},

@@ -106,8 +106,38 @@ TEST(CycleJson, StartValuesOfTheOneStagePage) {
     EXPECT_FALSE(p.Has("tim"));
     EXPECT_FALSE(p.Has("ejector-eff"));
     EXPECT_NEAR(j["results"]["COPc"].Num(), 3.008, 0.002);
+    // Evaporator outlet 0 degC, gas cooler outlet 25 degC: 273.15 / 25.
+    EXPECT_NEAR(j["results"]["COP_Carnot"].Num(), 10.926, 1e-12);
+    EXPECT_NEAR(j["results"]["second_law_efficiency"].Num(), 3.008 / 10.926, 0.0002);
+    EXPECT_TRUE(j["results"]["warnings"].Array.empty());
     EXPECT_FALSE(j["results"]["liquid_warning"].Bool);
     EXPECT_FALSE(j["results"].Has("m")) << "extras only where the variant has them";
+}
+
+// A compressor outlet above 150 degC and a wet compressor inlet leave the cycle valid and are
+// said in every output.
+TEST(CycleJson, WarningsInEveryOutput) {
+    const std::vector<std::string> args{"cycle", "one-stage", "--te",  "-30",     "--pg",
+                                        "120",   "--tgo",     "30",    "--etais", "20",
+                                        "--eo",  "-30",       "--ihx", "0"};
+    auto with = [&](const char* format) {
+        std::vector<std::string> a = args;
+        if (*format) a.push_back(format);
+        return a;
+    };
+    const TJsonValue warnings = JsonOf(with("--json"))["results"]["warnings"];
+    ASSERT_EQ(warnings.Array.size(), 2u);
+    EXPECT_TRUE(warnings[0].String.starts_with("Compressor outlet 174.3 \u00b0C: above the usual "
+                                               "limit of CO2 compressors, 150 \u00b0C"))
+        << warnings[0].String;
+    EXPECT_EQ(warnings[1].String, "Wet compressor inlet: liquid enters the compressor");
+    const TCliRun text = RunInProcess(with(""));
+    ASSERT_EQ(text.Status, 0) << text.Err;
+    EXPECT_TRUE(Contains(text.Out, "\nwarning: " + warnings[0].String + "\n")) << text.Out;
+    EXPECT_TRUE(Contains(text.Out, "\nwarning: " + warnings[1].String + "\n")) << text.Out;
+    const std::vector<std::string> csv = Lines(RunInProcess(with("--csv")).Out);
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_TRUE(Contains(csv[1], warnings[0].String + "; " + warnings[1].String)) << csv[1];
 }
 
 // The JSON carries the computation's own doubles: every state and result reads back exactly.
@@ -138,6 +168,9 @@ TEST(CycleJson, NumbersReadBackExactly) {
     EXPECT_EQ(r["P_interm"].Num(), page.P_interm);
     EXPECT_EQ(r["lift"].Num(), page.EP[5] - page.EP[8]);
     EXPECT_EQ(r["m"].Num(), page.FmEjector);
+    // The evaporator's share of the ejector outflow: m / (1 + m).
+    EXPECT_NEAR(r["m/(1+m)"].Num(), page.FmEjector / (1 + page.FmEjector), 1e-14);
+    EXPECT_FALSE(r.Has("evaporator_fraction"));
 }
 
 // Scheme numbers as the plant pictures print them; repeated slots have none.
@@ -159,18 +192,26 @@ TEST(CycleJson, PointsCarryTheSchemeNumbers) {
     EXPECT_EQ(JsonOf({"cycle", "one-stage", "--json"})["points"].Array.size(), 6u);
 }
 
-// The optimal-pressure correlation's published values, also below the slider's 50 bar.
+// The optimal-pressure correlation's published values; below the slider's 50 bar (a gas
+// cooler outlet of 12 degC or less) the cycle is refused rather than computed at a pressure the
+// window cannot show.
 TEST(CycleJson, ControlledTakesTheOptimalHighPressure) {
     const struct {
         const char* Tgo;
         double Bar;
-    } cases[] = {{"25", 65.400487641}, {"0", 36.23755062225}, {"27", 68.85699176066666}};
+    } cases[] = {{"25", 65.400487641}, {"27", 68.85699176066666}};
     for (const auto& c : cases) {
         const TJsonValue p =
             JsonOf({"cycle", "one-stage", "--controlled", "--tgo", c.Tgo, "--json"})["parameters"];
         EXPECT_NEAR(p["pg"].Num(), c.Bar * 1e5, 1e-4) << c.Tgo;
         EXPECT_TRUE(p["controlled"].Bool);
     }
+    const TCliRun below = RunInProcess({"cycle", "one-stage", "--controlled", "--tgo", "0"});
+    EXPECT_EQ(below.Status, 2);
+    EXPECT_NE(below.Err.find("the high pressure of 36.2 bar lies outside the slider's range of "
+                             "50 to 200 bar"),
+              std::string::npos)
+        << below.Err;
 }
 
 TEST(CycleOptions, EveryFormGivesTheSameCycle) {
@@ -202,8 +243,15 @@ TEST(CycleText, TheWindowsLabelsAndResults) {
         EXPECT_TRUE(Contains(run.Out, "  " + captions.Point[slot] + "\n")) << slot;
     EXPECT_TRUE(Contains(run.Out, "Qe = " + captions.Qe + " kJ/kg\n")) << run.Out;
     EXPECT_TRUE(Contains(run.Out, "COPc = " + FormatFixed(page.FCOPGasBypassC, 3, ",")));
-    EXPECT_TRUE(Contains(run.Out, "evaporator mass flow per kg of compressor flow = " +
+    EXPECT_TRUE(Contains(run.Out, "m, evaporator mass flow per kg of compressor flow = " +
                                       FormatFixed(1 - page.X5, 3, ",")));
+    // Evaporator outlet -5 degC, gas cooler outlet 25 degC: 268.15 / 30.
+    EXPECT_TRUE(Contains(run.Out, "Carnot COP (evaporator outlet to gas cooler outlet) = " +
+                                      FormatFixed(268.15 / 30, 3, ",") + "\n"))
+        << run.Out;
+    EXPECT_TRUE(Contains(run.Out, "second-law efficiency COPc / Carnot COP = " +
+                                      FormatFixed(page.FCOPGasBypassC * 30 / 268.15, 3, ",")));
+    EXPECT_FALSE(Contains(run.Out, "warning:"));
     EXPECT_TRUE(Contains(run.Out, "receiver pressure = "));
     EXPECT_TRUE(Contains(run.Out, "liquid warning (wet compressor inlet) = no"));
     // Points by scheme number, right-aligned in the first five columns: slot 9 repeats slot 8
@@ -246,7 +294,12 @@ TEST(CycleCsv, OneRowThatAgreesWithTheJson) {
     EXPECT_EQ(Number(cell("Qe [kJ/kg]")), r["Qe"].Num() / 1000);
     EXPECT_EQ(Number(cell("COPc")), r["COPc"].Num());
     EXPECT_EQ(Number(cell("lift [bar]")), r["lift"].Num() / 1e5);
+    EXPECT_EQ(Number(cell("COP_Carnot")), r["COP_Carnot"].Num());
+    EXPECT_EQ(Number(cell("second_law_efficiency")), r["second_law_efficiency"].Num());
+    EXPECT_EQ(Number(cell("m")), r["m"].Num());
+    EXPECT_EQ(Number(cell("m/(1+m)")), r["m/(1+m)"].Num());
     EXPECT_EQ(cell("liquid_warning"), "no");
+    EXPECT_EQ(cell("warnings"), "");
     EXPECT_EQ(cell("problem"), "");
 }
 
@@ -282,8 +335,8 @@ TEST(Sweep, StepsWithoutAValidCycleKeepTheirCellsEmpty) {
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "tim [degC],Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,liquid_warning,"
-                        "evaporator_fraction,P_interm [bar],problem");
+    EXPECT_EQ(lines[0], "tim [degC],Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,COP_Carnot,"
+                        "second_law_efficiency,liquid_warning,m,P_interm [bar],warnings,problem");
     const char* problems[] = {"below the evaporation temperature",
                               "intermediate pressure not between",
                               "",
@@ -293,10 +346,10 @@ TEST(Sweep, StepsWithoutAValidCycleKeepTheirCellsEmpty) {
                               "no flash gas"};
     for (std::size_t i = 0; i < 7; ++i) {
         const std::vector<std::string> cells = Cells(lines[i + 1]);
-        ASSERT_EQ(cells.size(), 10u) << lines[i + 1];
+        ASSERT_EQ(cells.size(), 13u) << lines[i + 1];
         const bool valid = *problems[i] == '\0';
         EXPECT_EQ(cells[4].empty(), !valid) << lines[i + 1];
-        EXPECT_TRUE(Contains(cells[9], problems[i])) << lines[i + 1];
+        EXPECT_TRUE(Contains(cells[12], problems[i])) << lines[i + 1];
         if (valid) {
             EXPECT_GT(Number(cells[4]), 2.5);
         }

@@ -2,6 +2,7 @@
 #include "CalcEjector.h"
 #include "CalcOneStage.h"
 #include "CycleLog.h"
+#include "CyclePlausibility.h"
 #include "CycleSteps.h"
 #include "CycleTestSupport.h"
 
@@ -123,29 +124,76 @@ TEST(CalcEjector, NextSeparatorPressure) {
     EXPECT_DOUBLE_EQ(NextSeparatorPressure(Pe, Pe, 0.0, -1e-12), Pe);
 }
 
-TEST(CalcEjector, HighEfficiencyStopsBelowTheCriticalPressure) {
-    TEjectorPage page;
-    page.FTeEjector = 15 + ZeroCelsius;
-    page.FPgEjector = 200e5;
-    page.FEpsEjector = 1.0;
-    CalcEjector(page, CO2());
-    EXPECT_DOUBLE_EQ(page.P_interm, CO2().PCK() - 200000.0);
-    ASSERT_TRUE(StatesValid(page.ET, page.EP, page.EV, page.EH, page.ES));
+// The fixed point of an efficiency of 100 % lies above the highest separator pressure: the
+// ejector cannot work at it, and the reason gives the range searched.
+TEST(CalcEjector, AnEfficiencyOutOfReachIsRefused) {
+    const TEjectorPage page = EjectorAt({.te = 15, .pg = 200, .ej = 100});
+    EXPECT_TRUE(page.FBracketed);
+    EXPECT_TRUE(std::isnan(page.P_interm));
+    ASSERT_EQ(page.FFailure.Numbers.size(), 3u);
+    EXPECT_EQ(FormatMessage(page.FFailure)
+                  .rfind("No valid cycle: the ejector cannot reach its "
+                         "efficiency between 50.8 and 71.8 bar",
+                         0),
+              0u)
+        << FormatMessage(page.FFailure);
+    EXPECT_LT(page.FFailure.Numbers[2].Value, 100);
 }
 
-TEST(CalcEjector, UnconvergedIterationEndsAfterTheLastPass) {
-    // A subcritical high pressure with a gas cooler outlet the limit check would not allow:
-    // the separator pressure oscillates.
+/// The work ratio of a computed page at its separator pressure, from the states themselves.
+double WorkRatio(const TEjectorPage& page) {
+    const auto& H = page.EH;
+    const double h8s = IsentropicH(page.ES[8], page.P_interm, 1);
+    const double h4s = IsentropicH(page.ES[4], page.P_interm, 0);
+    return page.FmEjector * (h8s - H[8]) / (H[4] - h4s);
+}
+
+// Where the iteration does not settle in its passes, bisection finds the separator pressure
+// of the same condition: the work ratio equals the efficiency, the energies balance, and the
+// separator lies between evaporator and critical pressure.
+struct TBracketCase {
+    const char* Name;
+    TPageSettings Settings;
+};
+
+class EjectorBracketing : public ::testing::TestWithParam<TBracketCase> {};
+
+TEST_P(EjectorBracketing, SolvesWhereTheIterationFails) {
     TLogCapture log;
-    TEjectorPage page;
-    page.FPgEjector = 56e5;
-    CalcEjector(page, CO2());
-    EXPECT_EQ(page.FPasses, EjectorMaxPasses);
-    EXPECT_GT(page.FPressureChange, EjectorTolerance);
+    const TEjectorPage page = EjectorAt(GetParam().Settings);
+    ASSERT_TRUE(page.FFailure.empty()) << FormatMessage(page.FFailure);
+    EXPECT_TRUE(page.FBracketed);
+    EXPECT_TRUE(CycleImplausibility(page).empty()) << FormatMessage(CycleImplausibility(page));
     ASSERT_TRUE(StatesValid(page.ET, page.EP, page.EV, page.EH, page.ES));
-    // One trace line per pass and the energy check.
-    EXPECT_EQ(log.Lines.size(), std::size_t(EjectorMaxPasses + 1));
+    EXPECT_NEAR(WorkRatio(page), page.FEpsEjector, 1e-6);
+    const double Qc = page.EH[2] - page.EH[3];
+    EXPECT_LT(std::abs(page.FEnergyResidual), 1e-6 * Qc);
+    EXPECT_GT(page.P_interm, page.EP[8]);
+    EXPECT_LT(page.P_interm, CO2().PCK() - 2e5);
+    EXPECT_GT(page.FmEjector, 0);
+    EXPECT_NEAR(page.X5 * (1 + page.FmEjector), 1.0, 1e-12);
+    // The iteration's passes, the bisection's work ratios, the energy check.
+    EXPECT_GT(log.Lines.size(), std::size_t(page.FPasses + 1));
     EXPECT_EQ(log.Lines.back().rfind("ejector energy residual", 0), 0u);
+}
+
+// 0 degC, 92 bar, 50 degC: the work ratio peaks at 0.202, so 0.2 has two roots close
+// together and the iteration wanders between them. At 64 bar it oscillates; at -40 degC and
+// 92 bar a pass lands where the model has no state.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EjectorBracketing,
+    ::testing::Values(TBracketCase{"nearThePeak", {.pg = 92, .tgo = 50, .ej = 20}},
+                      TBracketCase{"oscillating", {.te = -40, .pg = 64, .tgo = 25, .ej = 50}},
+                      TBracketCase{"faultInAPass", {.te = -40, .pg = 92, .tgo = 50, .ej = 80}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The lower of the two roots, where the iteration converges at a slightly lower efficiency.
+TEST(CalcEjector, BracketingTakesTheLowerRoot) {
+    const TEjectorPage bracketed = EjectorAt({.pg = 92, .tgo = 50, .ej = 20});
+    const TEjectorPage iterated = EjectorAt({.pg = 92, .tgo = 50, .ej = 19});
+    ASSERT_FALSE(iterated.FBracketed);
+    EXPECT_GT(bracketed.P_interm, iterated.P_interm);
+    EXPECT_LT(bracketed.P_interm, iterated.P_interm + 5e5);
 }
 
 TEST(CalcEjector, LogIsSilentByDefault) {

@@ -106,11 +106,17 @@ TEST(CheckEjectorLimits, SubcriticalOutletStaysBelowTheBubbleTemperature) {
                                    std::to_string(controls.TBTgo.Position) + " \u00b0C");
     EXPECT_TRUE(probe.AllGuarded());
     EXPECT_FALSE(controls.FInternalCall);
+    // The page says what moved and why.
+    EXPECT_EQ(FormatMessage(controls.TgoCorrection),
+              "Gas cooler outlet lowered from 30 to " + std::to_string(controls.TBTgo.Position) +
+                  " °C: at 60 bar it may not lie above the bubble temperature of the high "
+                  "pressure");
 
-    // A cooler outlet is left where it is.
+    // A cooler outlet is left where it is, and nothing is said.
     controls.TBTgo.Position = 10;
     CheckEjectorLimits(page, controls, Refrig(), Untranslated);
     EXPECT_EQ(controls.TBTgo.Position, 10);
+    EXPECT_TRUE(controls.TgoCorrection.empty());
 }
 
 TEST(CheckEjectorLimits, SupercriticalOutletKeepsTheEjectorOutletWet) {
@@ -130,10 +136,18 @@ TEST(CheckEjectorLimits, SupercriticalOutletKeepsTheEjectorOutletWet) {
     EXPECT_LT(t, 50);
     EXPECT_LE(r.HTP(t + ZeroCelsius, 90e5, 1, -1), hlim);
     EXPECT_GT(r.HTP(t + 1 + ZeroCelsius, 90e5, 1, -1), hlim);
+    EXPECT_EQ(FormatMessage(controls.TgoCorrection),
+              "Gas cooler outlet lowered from 50 to " + std::to_string(t) +
+                  " °C: at 90 bar the ejector inlet would be above quality 0.9 at the separator");
 
+    // The limit rests on the separator pressure of the computation before: at the new outlet
+    // the ejector may find none at its efficiency, and then says so.
     page.FTgOEjector = t + ZeroCelsius;
     CalcEjector(page, CO2());
-    EXPECT_GT(page.FmEjector, 0);
+    EXPECT_TRUE(page.FFailure.empty()
+                    ? page.FmEjector > 0
+                    : page.FFailure.Text.find("ejector cannot reach") != std::string::npos)
+        << FormatMessage(page.FFailure);
 }
 
 TEST(CheckEjectorLimits, SeparatorPressureIsKeptFiveBarBelowCritical) {
@@ -152,6 +166,16 @@ TEST(CheckEjectorLimits, NothingMovesWithoutAPreviousComputationOrWhileControlle
     CheckEjectorLimits(page, controls, Refrig(), Untranslated);
     EXPECT_EQ(controls.TBTgo.Position, 25);
     EXPECT_DOUBLE_EQ(page.FTgOEjector, 298.15);
+
+    // Nor after a computation that found no separator pressure.
+    TEjectorPage refused = EjectorAt({.pg = 92, .tgo = 50});
+    ASSERT_TRUE(std::isnan(refused.P_interm));
+    TEjectorControls at92;
+    at92.TBPg.Position = 92;
+    at92.TBTgo.Position = 50;
+    CheckEjectorLimits(refused, at92, Refrig(), Untranslated);
+    EXPECT_EQ(at92.TBTgo.Position, 50);
+    EXPECT_TRUE(at92.TgoCorrection.empty());
 
     controls.CBControlled = true;
     controls.TBTgo.Position = 50;

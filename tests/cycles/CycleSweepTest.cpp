@@ -1,11 +1,14 @@
 // Dragging every slider of every page over its whole range, up and down, the way the slider
 // handlers drive the pages: write the field, run the page's limit check where the handler
-// does, then recompute as the repaint does. Nothing may fail and every state stays a number.
+// does, then recompute as the repaint does. Every step is a valid cycle, every state of it a
+// number, or the rule names a physical reason; no step ends in a fault of the model.
 #include "CalcEjector.h"
 #include "CalcGasBypass.h"
 #include "CalcOneStage.h"
 #include "CheckEjectorLimits.h"
 #include "CheckGasBypassLimits.h"
+#include "CyclePlausibility.h"
+#include "CycleSteps.h"
 #include "CycleTestSupport.h"
 
 #include <cstdlib>
@@ -21,6 +24,28 @@ template <typename TPage, typename TControls> struct TSlider {
     std::function<void(TPage&, TControls&, int)> Set;
     bool Checked; ///< the handler runs the page's limit check
 };
+
+/// A step the model could not compute, rather than a reason of the cycle itself.
+bool IsModelFault(const TCycleMessage& reason) {
+    return reason.Text.find("cannot compute") != std::string::npos;
+}
+
+/// Valid with every state a number and COPc within the Carnot limit, or refused for a reason
+/// that is no fault of the model.
+template <class TPage, int N>
+::testing::AssertionResult PhysicalOrRefused(const TPage& page, const TSlotArray<N>& T,
+                                             const TSlotArray<N>& P, const TSlotArray<N>& V,
+                                             const TSlotArray<N>& H, const TSlotArray<N>& S,
+                                             double copc) {
+    const TCycleVerdict v = CycleVerdict(page);
+    if (!v.Valid()) {
+        if (IsModelFault(v.Reason)) return ::testing::AssertionFailure() << v.Reason.Text;
+        return ::testing::AssertionSuccess();
+    }
+    if (auto states = StatesValid(T, P, V, H, S); !states) return states;
+    if (!(copc <= v.CarnotCOP)) return ::testing::AssertionFailure() << "COPc " << copc;
+    return ::testing::AssertionSuccess();
+}
 
 /// Positions from Min to Max and back down.
 template <typename F> void Drag(int min, int max, F f) {
@@ -59,8 +84,9 @@ TEST(CycleSweep, OneStageSliders) {
             Drag(s.Min, s.Max, [&](int v) {
                 s.Set(page, controls, v);
                 ASSERT_NO_THROW(CalcOneStage(page, controls, CO2(), Untranslated)) << s.Name << v;
-                ASSERT_TRUE(StatesValid(page.T, page.P, page.V, page.H, page.S)) << s.Name << v;
-                ASSERT_TRUE(std::isfinite(page.FCOPc) && std::isfinite(page.FCOPh));
+                ASSERT_TRUE(
+                    PhysicalOrRefused(page, page.T, page.P, page.V, page.H, page.S, page.FCOPc))
+                    << s.Name << v;
             });
         }
 }
@@ -99,7 +125,9 @@ TEST(CycleSweep, GasBypassSliders) {
             s.Set(page, controls, v);
             if (s.Checked) CheckGasBypassLimits(page, controls, Refrig(), Untranslated);
             ASSERT_NO_THROW(CalcGasBypass(page, controls, CO2(), Untranslated)) << s.Name << v;
-            ASSERT_TRUE(StatesValid(page.FT, page.FP, page.FV, page.FH, page.FS)) << s.Name << v;
+            ASSERT_TRUE(PhysicalOrRefused(page, page.FT, page.FP, page.FV, page.FH, page.FS,
+                                          page.FCOPGasBypassC))
+                << s.Name << v;
         });
     }
 }
@@ -134,10 +162,13 @@ TEST(CycleSweep, EjectorSliders) {
             s.Set(page, controls, v);
             if (s.Checked) CheckEjectorLimits(page, controls, Refrig(), Untranslated);
             ASSERT_NO_THROW(CalcEjector(page, controls, CO2(), Untranslated)) << s.Name << v;
-            ASSERT_TRUE(StatesValid(page.ET, page.EP, page.EV, page.EH, page.ES)) << s.Name << v;
-            EXPECT_LT(page.FPasses, EjectorMaxPasses) << s.Name << v;
+            ASSERT_TRUE(PhysicalOrRefused(page, page.ET, page.EP, page.EV, page.EH, page.ES,
+                                          page.FCOPEjectorC))
+                << s.Name << v;
+            if (!CycleVerdict(page).Valid()) return;
             EXPECT_GT(page.FmEjector, 0) << s.Name << v;
-            EXPECT_NEAR(page.FEnergyResidual, 0, 1e-3) << s.Name << v;
+            EXPECT_LT(std::abs(page.FEnergyResidual), 1e-6 * (page.EH[2] - page.EH[3]))
+                << s.Name << v;
         });
     }
 }

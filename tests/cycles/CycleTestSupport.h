@@ -1,6 +1,9 @@
 #pragma once
 // Shared by the cycle tests: one wrapper with CO2 selected, as the main window holds it.
 #include "CRefrigWrapper.h"
+#include "CalcEjector.h"
+#include "CalcGasBypass.h"
+#include "CalcOneStage.h"
 #include "PageControls.h"
 #include "Slots.h"
 
@@ -21,6 +24,52 @@ inline const TRefrigerant& CO2() {
 }
 
 inline const TTranslate Untranslated = [](const std::string& text) { return text; };
+
+/// Slider settings of a page as the window gives them: degC, K of superheat, %, bar.
+struct TPageSettings {
+    double te = 0, eo = 0, eps = 30, pg = 90, tgo = 25, eta = 67, fq = 15, tim = 10, ej = 30;
+};
+
+inline TOneStagePage OneStageAt(const TPageSettings& s) {
+    TOneStagePage page;
+    page.FTe = s.te + ZeroCelsius;
+    page.FEo = s.eo;
+    page.FepsT = s.eps / 100;
+    page.FPg = s.pg * 1e5;
+    page.FTgO = s.tgo + ZeroCelsius;
+    page.FEtaIs = s.eta / 100;
+    page.FfQ = s.fq;
+    CalcOneStage(page, CO2());
+    return page;
+}
+
+inline TGasBypassPage GasBypassAt(const TPageSettings& s) {
+    TGasBypassPage page;
+    page.FTeGasBypass = s.te + ZeroCelsius;
+    page.FEoGasBypass = s.eo;
+    page.FepsTGasBypass = s.eps / 100;
+    page.FPgGasBypass = s.pg * 1e5;
+    page.FTgOGasBypass = s.tgo + ZeroCelsius;
+    page.FEtaIsGasBypass = s.eta / 100;
+    page.FfQGasBypass = s.fq;
+    page.FTimGasBypass = s.tim + ZeroCelsius;
+    CalcGasBypass(page, CO2());
+    return page;
+}
+
+inline TEjectorPage EjectorAt(const TPageSettings& s) {
+    TEjectorPage page;
+    page.FTeEjector = s.te + ZeroCelsius;
+    page.FEoEjector = s.eo;
+    page.FepsTEjector = s.eps / 100;
+    page.FPgEjector = s.pg * 1e5;
+    page.FTgOEjector = s.tgo + ZeroCelsius;
+    page.FEtaIsEjector = s.eta / 100;
+    page.FfQEjector = s.fq;
+    page.FEpsEjector = s.ej / 100;
+    CalcEjector(page, CO2());
+    return page;
+}
 
 /// Every value of a page's state arrays is a finite number and no engine error value.
 template <int N>

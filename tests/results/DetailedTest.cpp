@@ -105,12 +105,19 @@ TEST_P(DetailedTable, RowsTextsAndDecimalsFollowTheVariant) {
     int extra = row + 2;
     EXPECT_EQ(g.Cells(0, extra), "h2w [kJ/kg]:");
     EXPECT_EQ(g.Cells(1, extra), Fixed(in.h2w / 1000, 1, sep));
+    // Evaporator outlet 0 degC, gas cooler outlet 25 degC: Carnot 273.15 / 25 = 10.926.
+    EXPECT_EQ(g.Cells(0, ++extra), "COP_Carnot [-]:");
+    EXPECT_EQ(g.Cells(1, extra), Fixed(10.926, 2, sep));
+    EXPECT_EQ(g.Cells(0, ++extra), "eta_II [-]:");
+    EXPECT_NEAR(QLocale().toDouble(g.Cells(1, extra)) * 10.926, in.COPc, 0.0006 * 10.926);
     if (c.Variant != TCycleVariant::OneStage) {
-        ++extra;
-        EXPECT_EQ(g.Cells(0, extra), "m_dot_e [-]:");
-        EXPECT_EQ(g.Cells(1, extra), Fixed(1 - in.X5, 3, sep));
+        EXPECT_EQ(g.Cells(0, ++extra), "m [-]:");
+        EXPECT_EQ(g.Cells(1, extra), Fixed(in.M, 3, sep));
     }
     if (c.Variant == TCycleVariant::Ejector) {
+        // The evaporator's share of the ejector outflow, m / (1 + m) = 1 - X5.
+        EXPECT_EQ(g.Cells(0, ++extra), "m/(1+m) [-]:");
+        EXPECT_EQ(g.Cells(1, extra), Fixed(in.M / (1 + in.M), 3, sep));
         ++extra;
         EXPECT_EQ(g.Cells(0, extra), "p_lift [bar]:");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.P[5] - in.P[8], 3, sep));
@@ -133,18 +140,20 @@ const std::vector<int> OneStageRows = {1, 2, 3, 4, 5, 6};
 const std::vector<int> GasBypassRows = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12};
 const std::vector<int> EjectorRows = {1, 2, 3, 4, 5, 6, 7, 8, 10};
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, DetailedTable,
-    ::testing::Values(
-        TTableCase{"OneStageEnglish", TCycleVariant::OneStage, "en", '.', "Point", 9, OneStageRows},
-        TTableCase{"GasBypassEnglish", TCycleVariant::GasBypass, "en", '.', "Point", 15,
-                   GasBypassRows},
-        TTableCase{"EjectorEnglish", TCycleVariant::Ejector, "en", '.', "Point", 15, EjectorRows},
-        TTableCase{"OneStageGerman", TCycleVariant::OneStage, "de", ',', "Punkt", 9, OneStageRows},
-        TTableCase{"GasBypassDanish", TCycleVariant::GasBypass, "da", ',', "Punkt", 15,
-                   GasBypassRows},
-        TTableCase{"EjectorGerman", TCycleVariant::Ejector, "de", ',', "Punkt", 15, EjectorRows}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Variants, DetailedTable,
+                         ::testing::Values(TTableCase{"OneStageEnglish", TCycleVariant::OneStage,
+                                                      "en", '.', "Point", 11, OneStageRows},
+                                           TTableCase{"GasBypassEnglish", TCycleVariant::GasBypass,
+                                                      "en", '.', "Point", 17, GasBypassRows},
+                                           TTableCase{"EjectorEnglish", TCycleVariant::Ejector,
+                                                      "en", '.', "Point", 17, EjectorRows},
+                                           TTableCase{"OneStageGerman", TCycleVariant::OneStage,
+                                                      "de", ',', "Punkt", 11, OneStageRows},
+                                           TTableCase{"GasBypassDanish", TCycleVariant::GasBypass,
+                                                      "da", ',', "Punkt", 17, GasBypassRows},
+                                           TTableCase{"EjectorGerman", TCycleVariant::Ejector, "de",
+                                                      ',', "Punkt", 17, EjectorRows}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(DetailedTable, SlotNineIsNotListedOnTheGasBypassPage) {
     // Give slot 9 a value of its own: it must turn up nowhere in the table.
@@ -162,13 +171,14 @@ TEST(DetailedTable, SlotNineIsNotListedOnTheGasBypassPage) {
 // whole table, bold and red; a valid cycle has no such row.
 TEST(DetailedTable, NoValidCycleGivesTheReasonAcrossTheTable) {
     const std::string reason = "No valid cycle: evaporator capacity Qe not positive";
+    const TCycleVerdict refused = Refused(reason);
     for (TCycleVariant variant : AllVariants) {
         SCOPED_TRACE(int(variant));
         const auto valid = Load(variant);
         EXPECT_EQ(valid->ReasonRow(), -1);
         EXPECT_EQ(valid->SGStatePoints->NumMerged(), 0);
 
-        const auto dlg = Load(variant, nullptr, false, 0, reason);
+        const auto dlg = Load(variant, nullptr, false, 0, &refused);
         const TkivSortStringGrid& g = *dlg->SGStatePoints;
         const int row = dlg->ReasonRow();
         ASSERT_GT(row, 0);
@@ -192,27 +202,37 @@ TEST(DetailedTable, NoValidCycleGivesTheReasonAcrossTheTable) {
     }
 }
 
-// The evaporator's share of the flow is relative to another flow on each page; the row's tool
-// tip says which.
-TEST(DetailedTable, FlowFractionSaysWhatItIsRelativeTo) {
+// m is the evaporator flow per kg of compressor flow on both pages that have it; only the
+// ejector page adds its share of the ejector outflow. Each row's tool tip says what it is.
+TEST(DetailedTable, EachFlowHasOneNameAndSaysWhatItIsRelativeTo) {
     const auto oneStage = Load(TCycleVariant::OneStage);
     EXPECT_EQ(oneStage->FlowRow(), -1);
+    EXPECT_EQ(oneStage->ShareRow(), -1);
+    const QString perCompressor =
+        QStringLiteral("Evaporator mass flow per kg of compressor mass flow");
     const auto bypass = Load(TCycleVariant::GasBypass);
-    EXPECT_EQ(bypass->FlowFractionHint(),
-              QStringLiteral("Evaporator mass flow per kg of compressor mass flow"));
+    EXPECT_EQ(bypass->SGStatePoints->Cells(0, bypass->FlowRow()), QStringLiteral("m [-]:"));
+    EXPECT_EQ(bypass->RowHint(bypass->FlowRow()), perCompressor);
+    EXPECT_EQ(bypass->ShareRow(), -1);
     const auto ejector = Load(TCycleVariant::Ejector);
     ejector->show();
     ejector->PCMain->setCurrentWidget(ejector->TabSheet2);
     QApplication::processEvents();
     const TkivSortStringGrid& g = *ejector->SGStatePoints;
     ASSERT_GT(ejector->FlowRow(), 0);
-    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("m_dot_e [-]:"));
-    EXPECT_TRUE(ejector->FlowFractionHint().contains(QStringLiteral("ejector's outlet flow")));
-    const QRect cell = g.BoxRect(1, ejector->FlowRow(), 1, ejector->FlowRow());
-    QHelpEvent help(QEvent::ToolTip, cell.center(), g.viewport()->mapToGlobal(cell.center()));
-    QApplication::sendEvent(g.viewport(), &help);
-    EXPECT_EQ(QToolTip::text(), ejector->FlowFractionHint());
-    QToolTip::hideText();
+    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("m [-]:"));
+    EXPECT_EQ(ejector->RowHint(ejector->FlowRow()), perCompressor);
+    EXPECT_EQ(g.Cells(0, ejector->ShareRow()), QStringLiteral("m/(1+m) [-]:"));
+    EXPECT_TRUE(
+        ejector->RowHint(ejector->ShareRow()).contains(QStringLiteral("ejector's outlet flow")));
+    EXPECT_TRUE(ejector->RowHint(ejector->CarnotRow()).contains(QStringLiteral("Carnot")));
+    for (int row : {ejector->ShareRow(), ejector->CarnotRow()}) {
+        const QRect cell = g.BoxRect(1, row, 1, row);
+        QHelpEvent help(QEvent::ToolTip, cell.center(), g.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(g.viewport(), &help);
+        EXPECT_EQ(QToolTip::text(), ejector->RowHint(row));
+        QToolTip::hideText();
+    }
 }
 
 // Pixels of a colour class within radius r (logical pixels) of a logical point.
@@ -229,6 +249,33 @@ int CountNear(const QImage& image, TPixel at, double r, bool (*is)(QColor)) {
             if (is(QColor(image.pixel(x, y)))) ++n;
         }
     return n;
+}
+
+// A step the model could not compute leaves no number in the table and no cycle on the chart:
+// only the points that have a state, as grey markers.
+TEST(DetailedTable, AFailedComputationShowsDashesAndOnlyThePointsWithAState) {
+    TEjectorPage page;
+    page.FPgEjector = 92e5;
+    page.FTgOEjector = 50 + 273.15;
+    CalcEjector(page, *Refrig().Refrigerant);
+    const TCycleVerdict verdict = CycleVerdict(page);
+    ASSERT_FALSE(verdict.Valid());
+    ConvertToDrawingUnits(page.EP, page.EH);
+    TDetailedDlg dlg;
+    dlg.SetValues3(page.ET, page.EP, page.EV, page.EH, page.ES, page.h2wEjector, false, page.X5,
+                   page.EIsotherm, verdict);
+    const TkivSortStringGrid& g = *dlg.SGStatePoints;
+    EXPECT_EQ(g.Cells(1, 5), QStringLiteral("\u2014")); // point 5's temperature
+    EXPECT_EQ(g.Cells(1, 3), QStringLiteral("50.00"));  // the gas cooler outlet is a setting
+    EXPECT_TRUE(
+        g.Cells(0, dlg.ReasonRow())
+            .startsWith(QStringLiteral(
+                "No valid cycle: the ejector cannot reach its efficiency between 34.9 and")));
+    const QImage chart = dlg.ChartImage(1);
+    auto grey = [](QColor c) { return c == QColor(120, 120, 120); };
+    const TPhChartMapping& m = dlg.Mapping();
+    EXPECT_GT(CountNear(chart, m.PhToPixel(page.EH[3], page.EP[3]), 3, grey), 10);
+    EXPECT_GT(CountNear(chart, m.PhToPixel(page.EH[8], page.EP[8]), 3, grey), 10);
 }
 
 bool Black(QColor c) {

@@ -367,8 +367,9 @@ TEST(DetailedExport, ExportTableWritesTheStatePointTable) {
         return target;
     };
     QLocale::setDefault(QLocale(QLocale::German));
-    const auto dlg = detailed_test::Load(TCycleVariant::Ejector, nullptr, false, 0,
-                                         "No valid cycle: compressor work W not positive");
+    const TCycleVerdict refused =
+        detailed_test::Refused("No valid cycle: compressor work W not positive");
+    const auto dlg = detailed_test::Load(TCycleVariant::Ejector, nullptr, false, 0, &refused);
     dlg->show();
     dlg->PCMain->setCurrentWidget(dlg->TabSheet2);
     dlg->BtnExportOverview->click();
