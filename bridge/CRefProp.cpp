@@ -3,6 +3,7 @@
 #include "CRefProp.h"
 
 #include "CRefrigCatalogue.h"
+#include "DiagramDefaults.h"
 #include "RefPropFluids.h"
 
 #include <algorithm>
@@ -207,48 +208,24 @@ void TRefProp::ReadComponentNames() {
 void TRefProp::SetDiagramValues() {
     const double Pm = std::min(FPCK, FPMax) / 1e5;         // bar
     const double tm = std::min(FTCK + 10, FTMax) - 273.15; // degrees C
-    FInitDiagramVals = {.PInitMin = Pm - 5,
-                        .PInitMax = Pm,
-                        .TInitMax = tm,
-                        .TInitStep = 10,
-                        .TInitNumInt = 20,
-                        .SInitStep = 50,
-                        .HInitStep = 100,
-                        .HInitNumInt = 100,
-                        .HInitNul = 0,
-                        .NumIsochorInit = 10,
-                        .XDistInit = 0.1,
-                        .OnlySupHeatInit = false,
-                        .InitHSReference = {}};
-    FInitDiagramValsTs = {.PInitMax = Pm,
-                          .TInitMin = TDewP((Pm - 5) * 1e5, -1), // K
-                          .TInitMax = tm,
-                          .TInitNumInt = 20,
-                          .VInitMinFac = 1,
-                          .HInitStep = 100,
-                          .SInitStep = 100,
-                          .SInitNumInt = 100,
-                          .SInitNul = 0,
-                          .NumIsochorInit = 2,
-                          .NumIsobarInit = 2,
-                          .XDistInit = 0.1,
-                          .InitHSReference = {}};
-    FInitDiagramValsHs = {.HInitStep = 100,
-                          .HInitNumInt = 100,
-                          .PInitMax = Pm,
-                          .PInitMin = Pm - 5,
-                          .TInitMax = tm,
-                          .TInitNumInt = 20,
-                          .VInitMinFac = 1,
-                          .SInitStep = 50,
-                          .SInitNumInt = 100,
-                          .SInitNul = 0,
-                          .NumIsochorInit = 2,
-                          .NumIsobarInit = 2,
-                          .XDistInit = 0.1,
-                          .XMaxInit = 90,
-                          .InitFocusSupHeat = true,
-                          .InitHSReference = {}};
+    FillDiagramValues(*this,
+                      {.PMin = Pm - 5,
+                       .PMax = Pm,
+                       .TMin = TDewP((Pm - 5) * 1e5, -1), // K, as the bridge has given it
+                       .TMax = tm,
+                       .HsPMin = Pm - 5,
+                       .HsPMax = Pm,
+                       .HsTMax = tm},
+                      {.TNumInt = 20,
+                       .HStep = 100,
+                       .HNumInt = 100,
+                       .PhIsochors = 10,
+                       .TsIsobars = 2,
+                       .HsTNumInt = 20,
+                       .HsVMinFac = 1,
+                       .HsIsochors = 2,
+                       .HsIsobars = 2,
+                       .HsXMax = 90});
 }
 
 std::string TRefProp::GetFullName() const {

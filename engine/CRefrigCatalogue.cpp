@@ -139,15 +139,11 @@ constexpr std::array<int, RefPropRefrigCount> RefPropSorted{
     27, 28, 29, 30, 6,  31, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 65, 47, 48, 49,
     50, 32, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63, 2,  5,  64, 1,  3,  33};
 
-std::unique_ptr<TRefrigerant> CreateR744() {
-    return std::make_unique<TRefrigR744>();
-}
-
 // Classes of the engine itself; the further fluid classes register when their layer starts.
 std::array<TRefrigerantCreator, NativeRefrigCount>& Creators() {
     static std::array<TRefrigerantCreator, NativeRefrigCount> creators = [] {
         std::array<TRefrigerantCreator, NativeRefrigCount> c{};
-        c[11 - 1] = CreateR744;
+        c[11 - 1] = CreateCatalogued<11, TRefrigR744>;
         return c;
     }();
     return creators;

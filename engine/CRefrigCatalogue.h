@@ -53,6 +53,15 @@ const std::array<int, RefPropRefrigCount>& RefPropRNumbersSorted();
 /// Creates the model of a native class; the layer of the further fluids adds its classes.
 using TRefrigerantCreator = std::unique_ptr<TRefrigerant> (*)();
 
+/// The model of class TFluid as native entry N: the identity of its catalogue row (a class
+/// states none of its own).
+template <int N, class TFluid> std::unique_ptr<TRefrigerant> CreateCatalogued() {
+    static_assert(N >= 1 && N <= NativeRefrigCount);
+    auto model = std::make_unique<TFluid>();
+    model->SetIdentity(N, NativeCatalogue()[N - 1]);
+    return model;
+}
+
 /// Installs (or with nullptr removes) the class of native entry n, 1..49.
 void RegisterNativeRefrigerant(int n, TRefrigerantCreator creator);
 

@@ -1,5 +1,6 @@
 #include "CRefrigR744.h"
 
+#include "DiagramDefaults.h"
 #include "FahrenheitFits.h"
 #include "IdealGasForms.h"
 #include "kivUnitConv.h"
@@ -9,7 +10,6 @@ using kiv::Finite;
 using kiv::Sqrt;
 
 TRefrigR744::TRefrigR744() {
-    FInternalNumber = 11;
     FHRef = 400115.1058844;
     FSRef = 2653.2646875;
     FTRef = 216.54;
@@ -20,13 +20,9 @@ TRefrigR744::TRefrigR744() {
     FPMax = 20000000;
     FVCK = 0.002155172;
     FRMOL = 44.01;
-    FRNumber = "R744";
-    FFormula = "CO2";
-    FChemicalName = "Carbon dioxide";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "Thermophysical Properties of Refrigerants. ASHRAE 1976.";
     FGWP = 1.0;
-    FCategory = {Pure, Natural};
 
     A = {0,
          0.22488558,
@@ -55,47 +51,16 @@ TRefrigR744::TRefrigR744() {
     DL = {0, 464.00009, 679.38129, 1477.6836, -3126.7676, 3639.7656, -1343.7098};
     G = {0, 8726.361, 184.004, 1.914025, -0.001667825, 7.30595e-07, -1.25529e-10, 0, 0};
 
-    FInitDiagramVals.PInitMin = 20;
-    FInitDiagramVals.PInitMax = 120;
-    FInitDiagramVals.TInitMax = 100;
-    FInitDiagramVals.TInitStep = 5;
-    FInitDiagramVals.TInitNumInt = 10;
-    FInitDiagramVals.SInitStep = 50;
-    FInitDiagramVals.HInitStep = 20;
-    FInitDiagramVals.HInitNumInt = 20;
-    FInitDiagramVals.HInitNul = 0;
-    FInitDiagramVals.NumIsochorInit = 12;
-    FInitDiagramVals.XDistInit = 0.1;
-    FInitDiagramVals.OnlySupHeatInit = false;
-
-    FInitDiagramValsTs.PInitMax = 120;
-    FInitDiagramValsTs.TInitMin = -20;
-    FInitDiagramValsTs.TInitMax = 100;
-    FInitDiagramValsTs.TInitNumInt = 20;
-    FInitDiagramValsTs.VInitMinFac = 1.0;
-    FInitDiagramValsTs.HInitStep = 20;
-    FInitDiagramValsTs.SInitStep = 100;
-    FInitDiagramValsTs.SInitNumInt = 100;
-    FInitDiagramValsTs.SInitNul = 0;
-    FInitDiagramValsTs.NumIsochorInit = 2;
-    FInitDiagramValsTs.NumIsobarInit = 10;
-    FInitDiagramValsTs.XDistInit = 0.1;
-
-    FInitDiagramValsHs.HInitStep = 20;
-    FInitDiagramValsHs.HInitNumInt = 20;
-    FInitDiagramValsHs.PInitMax = 200;
-    FInitDiagramValsHs.PInitMin = 5.5;
-    FInitDiagramValsHs.TInitMax = 150;
-    FInitDiagramValsHs.TInitNumInt = 25;
-    FInitDiagramValsHs.VInitMinFac = 4;
-    FInitDiagramValsHs.SInitStep = 50;
-    FInitDiagramValsHs.SInitNumInt = 100;
-    FInitDiagramValsHs.SInitNul = 0;
-    FInitDiagramValsHs.NumIsochorInit = 12;
-    FInitDiagramValsHs.NumIsobarInit = 4;
-    FInitDiagramValsHs.XDistInit = 0.1;
-    FInitDiagramValsHs.XMaxInit = 98;
-    FInitDiagramValsHs.InitFocusSupHeat = true;
+    // The diagrams open on the range of transcritical cycles, isotherms 5 K apart.
+    FillDiagramValues(*this,
+                      {.PMin = 20,
+                       .PMax = 120,
+                       .TMin = -20,
+                       .TMax = 100,
+                       .HsPMin = 5.5,
+                       .HsPMax = 200,
+                       .HsTMax = 150},
+                      {.TStep = 5});
 
     RGas = 8314.3 / FRMOL;
     PrepareIdealGas();

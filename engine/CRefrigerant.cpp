@@ -1,9 +1,18 @@
 #include "CRefrigerant.h"
+#include "CRefrigCatalogue.h"
 
 #include <cmath>
 
 TRefrigerant::TRefrigerant() {
     FConcentrations[1] = 1.0;
+}
+
+void TRefrigerant::SetIdentity(int InternalNumber, const TCatalogueRow& Row) {
+    FInternalNumber = InternalNumber;
+    FRNumber = Row.RNumber;
+    FFormula = Row.Formula;
+    FChemicalName = Row.ChemicalName;
+    FCategory = Row.Category;
 }
 
 std::string TRefrigerant::GetFullName() const {

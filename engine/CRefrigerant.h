@@ -16,6 +16,8 @@
 
 using Byte = std::uint8_t;
 
+struct TCatalogueRow;
+
 /// Result of an operation that did not converge or cannot be evaluated.
 inline constexpr double ErrorValue = -1.1e38;
 
@@ -328,6 +330,9 @@ public:
     int MaxIter() const { return FMaxIter; }
     void SetMaxIter(int value) { FMaxIter = value; }
     int InternalNumber() const { return FInternalNumber; }
+    /// Takes the R-number, formula, name and categories of Row as the model of catalogue entry
+    /// InternalNumber: a model's identity is its catalogue row's, set where it is created.
+    void SetIdentity(int InternalNumber, const TCatalogueRow& Row);
     double TCK() const { return FTCK; }
     double TMIN() const { return FTMIN; }
     double TMax() const { return FTMax; }

@@ -2,20 +2,14 @@
 // Each fluid class of this layer installs itself for its native catalogue entry while the
 // program starts: one registration object in the class's own source file,
 //
-//     namespace { const TNativeFluidRegistration Registration{2, CreateFluid<TRefrigR22>}; }
+//     namespace { const TNativeFluidRegistration<2, TRefrigR22> Registration; }
 //
-// The layer is linked whole (target frostline_fluid_classes), so no registration is dropped
-// by the linker although nothing refers to it by name.
+// The entry's catalogue row gives the model its identity (CreateCatalogued). The layer is
+// linked whole (target frostline_fluid_classes), so no registration is dropped by the linker
+// although nothing refers to it by name.
 #include "CRefrigCatalogue.h"
 
-#include <memory>
-
-/// Model factory of a fluid class with a constructor without arguments.
-template <class TFluid> std::unique_ptr<TRefrigerant> CreateFluid() {
-    return std::make_unique<TFluid>();
-}
-
-/// Registers Creator for native entry N (its internal number) when constructed.
-struct TNativeFluidRegistration {
-    TNativeFluidRegistration(int N, TRefrigerantCreator Creator);
+/// Registers class TFluid for native entry N (its internal number) when constructed.
+template <int N, class TFluid> struct TNativeFluidRegistration {
+    TNativeFluidRegistration() { RegisterNativeRefrigerant(N, CreateCatalogued<N, TFluid>); }
 };

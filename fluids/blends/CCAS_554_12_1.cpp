@@ -1,10 +1,11 @@
 #include "CCAS_554_12_1.h"
 
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{47, CreateFluid<TCAS_554_12_1>};
+const TNativeFluidRegistration<47, TCAS_554_12_1> Registration;
 
 constexpr TBlendComponent MethylPropanoate{.Tc = 530.6,
                                            .Pc = 4003958.7,
@@ -17,18 +18,13 @@ constexpr TVapourPressureFit DewFit{70.717, -6439.7, -6.9845, 2.0129e-17};
 } // namespace
 
 TCAS_554_12_1::TCAS_554_12_1() {
-    FInternalNumber = 47;
     FNumComponents = 1;
     FTMIN = 185.65;
     FTMax = 1273.15;
     FPMax = 2200000;
-    FRNumber = "CAS_554_12_1";
-    FFormula = "??";
-    FChemicalName = "Methylester propanoic acid";
     FRefTer = "N/A";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Pure, Synthetic};
     SetComposition({1.0});
     SetComponent(1, MethylPropanoate);
     Cv0 = {0,
@@ -45,6 +41,7 @@ TCAS_554_12_1::TCAS_554_12_1() {
     Cv0[5] -= 8.3143; // published as cp0 in kJ/(kmol K); the model integrates cv0
     CalculateConsts();
     FFittedDewPressure = true;
+    InitDiagramDefaults(*this);
 }
 
 double TCAS_554_12_1::PDewT(double T) const {

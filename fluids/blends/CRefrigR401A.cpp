@@ -2,10 +2,11 @@
 
 #include "BlendComponents.h"
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{12, CreateFluid<TRefrigR401A>};
+const TNativeFluidRegistration<12, TRefrigR401A> Registration;
 
 constexpr TVapourPressureFit BubbleFit{56.2796, -3860.68, -6.60554, 1.07509e-05};
 constexpr TVapourPressureFit DewFit{75.2641, -4635.81, -9.58694, 1.58459e-05};
@@ -15,18 +16,13 @@ constexpr TLiquidDensityFit LiquidFit{
 } // namespace
 
 TRefrigR401A::TRefrigR401A() {
-    FInternalNumber = 12;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 6000000;
-    FRNumber = "R401A";
-    FFormula = "R22/152a/124 (53/13/34)";
-    FChemicalName = "R401A";
     FRefTer = "DuPont SUVA MP39";
     FRefFys = "N/A";
     FGWP = 1100;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.57885, 0.18587, 0.23528});
     SetInteractions(blends::R401Interactions);
     SetComponent(1, blends::R22, 36622.7566061033, 264.6350463324);
@@ -35,6 +31,7 @@ TRefrigR401A::TRefrigR401A() {
     CalculateConsts();
     FFittedBubblePressure = true;
     FFittedDewPressure = true;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR401A::PBubT(double T) const {

@@ -2,10 +2,11 @@
 
 #include "BlendComponents.h"
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{15, CreateFluid<TRefrigR402A>};
+const TNativeFluidRegistration<15, TRefrigR402A> Registration;
 
 constexpr TVapourPressureFit BubbleFit{51.0069, -3438.29, -5.84437, 1.15066e-05};
 constexpr TVapourPressureFit DewFit{68.4431, -4046.59, -8.62823, 1.6459e-05};
@@ -15,18 +16,13 @@ constexpr TLiquidDensityFit LiquidFit{
 } // namespace
 
 TRefrigR402A::TRefrigR402A() {
-    FInternalNumber = 15;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 5000000;
-    FRNumber = "R402A";
-    FFormula = "R125/290/22 (60/2/38)";
-    FChemicalName = "R402A";
     FRefTer = "DuPont SUVA HP80";
     FRefFys = "N/A";
     FGWP = 2700;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.50766, 0.04606, 0.44628});
     SetInteractions(blends::R402Interactions);
     SetComponent(1, blends::R125OfR402, 35283.134878825, 267.802182211);
@@ -35,6 +31,7 @@ TRefrigR402A::TRefrigR402A() {
     CalculateConsts();
     FFittedBubblePressure = true;
     FFittedDewPressure = true;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR402A::PBubT(double T) const {

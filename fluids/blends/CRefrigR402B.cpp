@@ -1,29 +1,26 @@
 #include "CRefrigR402B.h"
 
 #include "BlendComponents.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{16, CreateFluid<TRefrigR402B>};
+const TNativeFluidRegistration<16, TRefrigR402B> Registration;
 } // namespace
 
 TRefrigR402B::TRefrigR402B() {
-    FInternalNumber = 16;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 3500000;
-    FRNumber = "R402B";
-    FFormula = "R125/290/22 (38/2/60)";
-    FChemicalName = "R402B";
     FRefTer = "Peng-Robinson-Stryjek-Vera equation and DuPont SUVA HP80";
     FRefFys = "N/A";
     FGWP = 2300;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.29986940608, 0.04296633061, 0.65716426332});
     SetInteractions(blends::R402Interactions);
     SetComponent(1, blends::R125OfR402, 31910.1056805374, 249.6796719909);
     SetComponent(2, blends::R290OfR402, 35284.563, 267.81786);
     SetComponent(3, blends::R22, 35284.563, 267.81786);
     CalculateConsts();
+    InitDiagramDefaults(*this);
 }

@@ -2,10 +2,11 @@
 
 #include "BlendComponents.h"
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{17, CreateFluid<TRefrigR404A>};
+const TNativeFluidRegistration<17, TRefrigR404A> Registration;
 
 // R125 / R143a / R134a as R404A uses them.
 constexpr TBlendComponent R125{.Tc = 339.19,
@@ -37,18 +38,13 @@ constexpr TLiquidDensityFit LiquidFit{0, 484.5, {1.0002, 0.193, 9.0829, -13.781,
 } // namespace
 
 TRefrigR404A::TRefrigR404A() {
-    FInternalNumber = 17;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 4000000;
-    FRNumber = "R404A";
-    FFormula = "R125/143a/134a (44/52/4)";
-    FChemicalName = "R404A";
     FRefTer = "DuPont SUVA HP62";
     FRefFys = "ICI Chemicals & Polymers 1996";
     FGWP = 3922;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.35782, 0.60392, 0.03826});
     SetInteractions({-0.0111, -0.0024, 0.0013});
     SetComponent(1, R125, 34577.7484460779, 264.0323261445);
@@ -57,6 +53,7 @@ TRefrigR404A::TRefrigR404A() {
     CalculateConsts();
     FFittedBubblePressure = true;
     FFittedDewPressure = true;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR404A::PBubT(double T) const {

@@ -2,10 +2,11 @@
 
 #include "BlendComponents.h"
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{20, CreateFluid<TRefrigR407C>};
+const TNativeFluidRegistration<20, TRefrigR407C> Registration;
 
 constexpr TVapourPressureFit BubbleFit{42.7103, -3344.6, -4.39387, 6.86997e-06};
 constexpr TVapourPressureFit DewFit{74.6912, -4500.59, -9.51789, 1.73528e-05};
@@ -14,18 +15,13 @@ constexpr TLiquidDensityFit LiquidFit{0, 527.3, {1, 2.350274, -2.029024, 2.74646
 } // namespace
 
 TRefrigR407C::TRefrigR407C() {
-    FInternalNumber = 20;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 5500000;
-    FRNumber = "R407C";
-    FFormula = "R32/125/134a (23/25/52)";
-    FChemicalName = "R407C";
     FRefTer = "DuPont SUVA AC9000";
     FRefFys = "ICI Chemicals & Polymers 1996";
     FGWP = 1774;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.3811, 0.17956, 0.43934});
     SetInteractions(blends::R407Interactions);
     SetComponent(1, blends::R32OfR407C, 34176.6919401859, 252.4500172179);
@@ -34,6 +30,7 @@ TRefrigR407C::TRefrigR407C() {
     CalculateConsts();
     FFittedBubblePressure = true;
     FFittedDewPressure = true;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR407C::PBubT(double T) const {

@@ -1,25 +1,21 @@
 #include "CRefrigR407F.h"
 
 #include "BlendComponents.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{49, CreateFluid<TRefrigR407F>};
+const TNativeFluidRegistration<49, TRefrigR407F> Registration;
 } // namespace
 
 TRefrigR407F::TRefrigR407F() {
-    FInternalNumber = 49;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 10000000;
-    FRNumber = "R407F";
-    FFormula = "R32/125/134a (30/30/40)";
-    FChemicalName = "R407F";
     FRefTer = "Peng-Robinson-Stryjek-Vera equation and DuPont SUVA AC9000";
     FRefFys = "N/A";
     FGWP = 1824;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.47319, 0.20511, 0.3217});
     SetInteractions(blends::R407Interactions);
     SetComponent(1, blends::R32OfR407C, 30381.2464791859, 425.7037272179);
@@ -30,4 +26,5 @@ TRefrigR407F::TRefrigR407F() {
     FPCK = 4754605.64115991;
     FVCK = 0.00209518547353967;
     FRMOL = 82.058269280805;
+    InitDiagramDefaults(*this);
 }

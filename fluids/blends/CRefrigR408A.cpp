@@ -2,10 +2,11 @@
 
 #include "BlendComponents.h"
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{25, CreateFluid<TRefrigR408A>};
+const TNativeFluidRegistration<25, TRefrigR408A> Registration;
 
 // R143a and R125 as R408A uses them; the last constant is the polar parameter p.
 constexpr TBlendComponent R143a{
@@ -20,18 +21,13 @@ constexpr TLiquidDensityFit LiquidFit{0, 1, {480.4, 584.8379, 1700.013, -2311.86
 } // namespace
 
 TRefrigR408A::TRefrigR408A() {
-    FInternalNumber = 25;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 5400000;
-    FRNumber = "R408A";
-    FFormula = "R22/143a/125 (47/46/7)";
-    FChemicalName = "R408A";
     FRefTer = "Centre D'Application De Levallois. Thermodynamic Equations of Forane Refrigerants";
     FRefFys = "N/A";
     FGWP = 3000;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.47293712725, 0.47631364173, 0.05074923102});
     SetInteractions({-0.0186, 0.0504, -0.0124});
     SetComponent(1, blends::R22OfRKS);
@@ -44,6 +40,7 @@ TRefrigR408A::TRefrigR408A() {
         c *= FRMOL;
     FFittedBubblePressure = true;
     FFittedDewPressure = true;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR408A::PBubT(double T) const {

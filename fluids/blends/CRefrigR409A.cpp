@@ -2,10 +2,11 @@
 
 #include "BlendComponents.h"
 #include "BlendCorrelations.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 
 namespace {
-const TNativeFluidRegistration Registration{26, CreateFluid<TRefrigR409A>};
+const TNativeFluidRegistration<26, TRefrigR409A> Registration;
 
 // R124 and R142b as R409A uses them; the last constant is the polar parameter p.
 constexpr TBlendComponent R124{.Tc = 395.35,
@@ -26,18 +27,13 @@ constexpr TLiquidDensityFit LiquidFit{0, 1, {514.25, 788.3629, 1221.612, -1639.0
 } // namespace
 
 TRefrigR409A::TRefrigR409A() {
-    FInternalNumber = 26;
     FNumComponents = 3;
     FTMIN = 173.15;
     FTMax = 1273.15;
     FPMax = 3200000;
-    FRNumber = "R409A";
-    FFormula = "R22/124/142b (60/25/15)";
-    FChemicalName = "R409A";
     FRefTer = "Centre D'Application De Levallois. Thermodynamic Equations of Forane Refrigerants";
     FRefFys = "N/A";
     FGWP = 1500;
-    FCategory = {Synthetic, Mixture, Zeotropic};
     SetComposition({0.67605807215, 0.17850535551, 0.14543657234});
     SetInteractions({0.0312, -0.0169, -0.003});
     SetComponent(1, blends::R22OfRKS);
@@ -49,6 +45,7 @@ TRefrigR409A::TRefrigR409A() {
     // The polynomial is published per kilogram; the model integrates it per kilomole.
     for (double& c : Cv0)
         c *= FRMOL;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR409A::VBubT(double T) const {

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{6, CreateFluid<TRefrigR11>};
+const TNativeFluidRegistration<6, TRefrigR11> Registration;
 } // namespace
 
 TRefrigR11::TRefrigR11() {
-    FInternalNumber = 6;
     FHRef = -345.6777962057;  // Btu/lbm
     FSRef = -0.6582965483951; // Btu/(lbm degR)
     FTCK = 471.16;
@@ -23,13 +22,9 @@ TRefrigR11::TRefrigR11() {
     FPMax = 7500000;
     FVCK = 0.001824;
     FRMOL = 137.381222;
-    FRNumber = "R11";
-    FFormula = "CCl3F";
-    FChemicalName = "Trichlorofluoromethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 4600;
-    FCategory = {Pure, Synthetic};
 
     // Equation of state with its heat capacity, and the vapour pressure: fitted to the reference
     // tables, tools/fit/fit_martin_hou.py R11 (Downing's published sets miss the targets, see

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{32, CreateFluid<TRefrigR113>};
+const TNativeFluidRegistration<32, TRefrigR113> Registration;
 } // namespace
 
 TRefrigR113::TRefrigR113() {
-    FInternalNumber = 32;
     FHRef = -333.228918749; // Btu/lbm
     FSRef = -0.4373577957;  // Btu/(lbm degR)
     FTCK = 487.25;
@@ -23,13 +22,9 @@ TRefrigR113::TRefrigR113() {
     FPMax = 20000000;
     FVCK = 0.001736;
     FRMOL = 187.39;
-    FRNumber = "R113";
-    FFormula = "CCl2FCClF2";
-    FChemicalName = "Trichlorotrifluoroethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 6000;
-    FCategory = {Pure, Synthetic};
 
     AP = {0, 0, -4.035, -0.0214, 0, 0, 0};
     BP = {0, 0, 0.002618, 5e-05, 0, 0, 0};

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{33, CreateFluid<TRefrigR114>};
+const TNativeFluidRegistration<33, TRefrigR114> Registration;
 } // namespace
 
 TRefrigR114::TRefrigR114() {
-    FInternalNumber = 33;
     FHRef = -389.5698652584;  // Btu/lbm
     FSRef = -0.8769300023649; // Btu/(lbm degR)
     FTCK = 418.85;
@@ -23,13 +22,9 @@ TRefrigR114::TRefrigR114() {
     FPMax = 20000000;
     FVCK = 0.001717;
     FRMOL = 170.94;
-    FRNumber = "R114";
-    FFormula = "CClF2CClF2";
-    FChemicalName = "Dichlorotetrafluoroethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 9800;
-    FCategory = {Pure, Synthetic};
 
     // Equation of state with its heat capacity, and the vapour pressure: fitted to the reference
     // tables, tools/fit/fit_martin_hou.py R114 (Downing's published equation misses the latent

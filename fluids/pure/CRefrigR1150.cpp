@@ -1,11 +1,12 @@
 #include "CRefrigR1150.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
 namespace {
 
-const TNativeFluidRegistration Registration{39, CreateFluid<TRefrigR1150>};
+const TNativeFluidRegistration<39, TRefrigR1150> Registration;
 
 // No table has transport data for ethylene: fitted with tools/fit/rey_transport.py R1150
 // to ethane's liquid viscosity at equal reduced temperature (corresponding states).
@@ -21,7 +22,6 @@ constexpr transport::TLiquidViscosityFit LiquidViscosity{254.38,
 } // namespace
 
 TRefrigR1150::TRefrigR1150() {
-    FInternalNumber = 39;
     // Saturated liquid at 0 degC: 200 kJ/kg and 1 kJ/(kg K).
     FHRef = 314576.7486228065;
     FSRef = 2631.2661073618438;
@@ -33,13 +33,9 @@ TRefrigR1150::TRefrigR1150() {
     FPMax = 20000000;
     FVCK = 0.004615314;
     FRMOL = 28.054;
-    FRNumber = "R1150";
-    FFormula = "CH2=CH2";
-    FChemicalName = "Ethene (ethylene)";
     FRefTer = "W.C. Reynolds: Thermodynamic properties in SI";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Pure, Natural};
 
     // Fitted with tools/fit/rey_fit.py R1150.
     RGas = 296.3677193983033;
@@ -90,6 +86,7 @@ TRefrigR1150::TRefrigR1150() {
          3.438912349167341e-10,
          -2.0258910802061455e-13,
          4.622002461938751e-17};
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR1150::MuBubT(double T) const {

@@ -9,11 +9,10 @@ using kiv::Finite;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{1, CreateFluid<TRefrigR12>};
+const TNativeFluidRegistration<1, TRefrigR12> Registration;
 } // namespace
 
 TRefrigR12::TRefrigR12() {
-    FInternalNumber = 1;
     FHRef = -319.8789723215; // Btu/lbm
     FSRef = -0.0504302682;   // Btu/(lbm degR)
     FTCK = 385.15;
@@ -23,13 +22,9 @@ TRefrigR12::TRefrigR12() {
     FPMax = 7500000;
     FVCK = 0.001792;
     FRMOL = 120.92;
-    FRNumber = "R12";
-    FFormula = "CCl2F2";
-    FChemicalName = "Dichlorodifluoromethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 10600;
-    FCategory = {Pure, Synthetic};
 
     AP = {0, 0, -3.40972713, 0.0602394465, -0.00054873701, 0, 0};
     BP = {0, 0, 0.00159434848, -1.87961843e-05, 0, 3.468834e-09, 0};

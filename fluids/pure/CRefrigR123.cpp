@@ -10,11 +10,10 @@ using kiv::Ln;
 using transport::Polynomial;
 
 namespace {
-const TNativeFluidRegistration Registration{37, CreateFluid<TRefrigR123>};
+const TNativeFluidRegistration<37, TRefrigR123> Registration;
 } // namespace
 
 TRefrigR123::TRefrigR123() {
-    FInternalNumber = 37;
     // Equation of state with its heat capacity, HRef, SRef (h' = 200 kJ/kg, s' = 1 kJ/(kg K) at 0
     // degC): fitted to the reference tables, tools/fit/fit_martin_hou.py R123; the class's data
     // give 1232609.02667067 and 25560.0719547067, which belong to the original heat capacity.
@@ -27,13 +26,9 @@ TRefrigR123::TRefrigR123() {
     FPMax = 3000000;
     FVCK = 0.00182;
     FRMOL = 152.93;
-    FRNumber = "R123";
-    FFormula = "CHCl2CF3";
-    FChemicalName = "Dichlorotrifluoroethane";
     FRefTer = "DuPont SUVA 123";
     FRefFys = NotAvailableText;
     FGWP = 120;
-    FCategory = {Pure, Synthetic};
 
     AP = {0, 0, -0.1140405888, 0.0002584792635, -1.967204476e-07, -5.08927407e-10, 0};
     BP = {0, 0, 0.0001098837324, -3.42686079e-07, 2.950635574e-10, 8.948897298e-13, 0};

@@ -1,11 +1,12 @@
 #include "CRefrigR1270.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
 namespace {
 
-const TNativeFluidRegistration Registration{38, CreateFluid<TRefrigR1270>};
+const TNativeFluidRegistration<38, TRefrigR1270> Registration;
 
 // Fitted with tools/fit/rey_transport.py R1270.
 constexpr transport::TLiquidViscosityFit LiquidViscosity{328.41,
@@ -20,7 +21,6 @@ constexpr transport::TLiquidViscosityFit LiquidViscosity{328.41,
 } // namespace
 
 TRefrigR1270::TRefrigR1270() {
-    FInternalNumber = 38;
     // Saturated liquid at 0 degC: 200 kJ/kg and 1 kJ/(kg K).
     FHRef = 463298.0477393249;
     FSRef = 2562.2406315963153;
@@ -32,13 +32,9 @@ TRefrigR1270::TRefrigR1270() {
     FPMax = 20000000;
     FVCK = 0.004405286;
     FRMOL = 42.08;
-    FRNumber = "R1270";
-    FFormula = "CH3CH=CH2";
-    FChemicalName = "Propene (propylene)";
     FRefTer = "W.C. Reynolds: Thermodynamic properties in SI";
     FRefFys = "N/A";
     FGWP = 2;
-    FCategory = {Pure, Natural};
 
     // Fitted with tools/fit/rey_fit.py R1270.
     RGas = 197.58317490494295;
@@ -90,6 +86,7 @@ TRefrigR1270::TRefrigR1270() {
          -1.2571781985108914e-13,
          2.82695650601553e-17};
     FSupportLiq = false;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR1270::MuBubT(double T) const {

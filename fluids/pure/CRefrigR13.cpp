@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{29, CreateFluid<TRefrigR13>};
+const TNativeFluidRegistration<29, TRefrigR13> Registration;
 } // namespace
 
 TRefrigR13::TRefrigR13() {
-    FInternalNumber = 29;
     FHRef = -341.8610837378; // Btu/lbm
     FSRef = -0.0970469576;   // Btu/(lbm degR)
     FTCK = 301.95;
@@ -23,13 +22,9 @@ TRefrigR13::TRefrigR13() {
     FPMax = 20000000;
     FVCK = 0.001729;
     FRMOL = 104.47;
-    FRNumber = "R13";
-    FFormula = "CClF3";
-    FChemicalName = "Chlorotrifluoromethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 14000;
-    FCategory = {Pure, Synthetic};
 
     // Downing (1974), tools/fit/downing1974.py.
     AP = {0, 0, -3.083417, 0.058854, -0.001026061, 5.290649e-06, 73786010};

@@ -1,5 +1,6 @@
 #include "CRefrigR134a.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "MartinHouTerms.h"
 #include "TransportForms.h"
@@ -12,7 +13,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{4, CreateFluid<TRefrigR134a>};
+const TNativeFluidRegistration<4, TRefrigR134a> Registration;
 
 // Equation in kPa, kJ, K and m3/kg: A, B, C from index 2.
 constexpr double A[] = {0, 0, -0.1195051, 0.0001447797, -1.049005e-07, -6.953904e-12};
@@ -30,7 +31,6 @@ constexpr double VapourPressureLimit = 374.8473;
 } // namespace
 
 TRefrigR134a::TRefrigR134a() {
-    FInternalNumber = 4;
     FHRef = 209.0882461;
     FSRef = 1.0944129;
     FTCK = 374.25;
@@ -40,13 +40,10 @@ TRefrigR134a::TRefrigR134a() {
     FPMax = 7500000;
     FVCK = 0.0019523;
     FRMOL = 102.03;
-    FRNumber = "R134a";
-    FFormula = "CH2FCF3";
-    FChemicalName = "1,1,1,2-tetrafluoroethane";
     FRefTer = "D.P. Wilson & R.S. Basu, ASHRAE Transactions 1988, Vol. 94 part 2.";
     FRefFys = "Physical Property Data KLEA 134a SI Units, ICI November 1996";
     FGWP = 1430;
-    FCategory = {Pure, Synthetic};
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR134a::PTV(double T, double V, Byte /*xLiqGas*/) const {

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{30, CreateFluid<TRefrigR14>};
+const TNativeFluidRegistration<30, TRefrigR14> Registration;
 } // namespace
 
 TRefrigR14::TRefrigR14() {
-    FInternalNumber = 30;
     FHRef = -390.8415691465;  // Btu/lbm
     FSRef = -0.2283169765477; // Btu/(lbm degR)
     FTCK = 227.45;
@@ -23,13 +22,9 @@ TRefrigR14::TRefrigR14() {
     FPMax = 20000000;
     FVCK = 0.001598;
     FRMOL = 88.01;
-    FRNumber = "R14";
-    FFormula = "CF4";
-    FChemicalName = "Tetrafluoromethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 5700;
-    FCategory = {Pure, Synthetic};
 
     // Fitted to the reference tables, tools/fit/fit_martin_hou.py R14 (Downing's published sets
     // miss the targets, see docs/fluids.md). HRef, SRef: h' = 0 and s' = 0 at the normal

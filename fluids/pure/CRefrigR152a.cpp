@@ -1,5 +1,6 @@
 #include "CRefrigR152a.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 #include "kivUnitConv.h"
@@ -11,7 +12,7 @@ using kiv::Finite;
 
 namespace {
 
-const TNativeFluidRegistration Registration{10, CreateFluid<TRefrigR152a>};
+const TNativeFluidRegistration<10, TRefrigR152a> Registration;
 
 // Virial coefficients: v in dm3/mol, P in MPa, T in K.
 constexpr double A2 = -2.492595, A3 = 0.350458857, B2 = 0.0044688403331, B3 = -0.0007874096667;
@@ -27,7 +28,6 @@ constexpr double LiquidScale = 0.18096;
 } // namespace
 
 TRefrigR152a::TRefrigR152a() {
-    FInternalNumber = 10;
     FHRef = 22684.9059154;
     FSRef = 51.3594851;
     FTCK = 386.65;
@@ -37,13 +37,10 @@ TRefrigR152a::TRefrigR152a() {
     FPMax = 3400000;
     FVCK = 0.0027397;
     FRMOL = 66.05;
-    FRNumber = "R152a";
-    FFormula = "CH3CHF2";
-    FChemicalName = "1,1-difluoroethane";
     FRefTer = "ASHRAE Thermodynamic properties of Refrigerants 1986";
     FRefFys = "Thermophysical Properties of Refrigerants. ASHRAE 1976.";
     FGWP = 120;
-    FCategory = {Pure, Synthetic};
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR152a::PTV(double T, double V, Byte /*xLiqGas*/) const {

@@ -1,11 +1,12 @@
 #include "CRefrigR170.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
 namespace {
 
-const TNativeFluidRegistration Registration{40, CreateFluid<TRefrigR170>};
+const TNativeFluidRegistration<40, TRefrigR170> Registration;
 
 // Fitted with tools/fit/rey_fit.py R170.
 const TPTV2Coefficients EthaneCoefficients{
@@ -38,7 +39,6 @@ constexpr transport::TLiquidViscosityFit LiquidViscosity{
 } // namespace
 
 TRefrigR170::TRefrigR170() {
-    FInternalNumber = 40;
     // Saturated liquid at 0 degC: 200 kJ/kg and 1 kJ/(kg K).
     FHRef = 358914.1463880952;
     FSRef = 2576.2101117679235;
@@ -50,14 +50,11 @@ TRefrigR170::TRefrigR170() {
     FPMax = 20000000;
     FVCK = 0.004595799;
     FRMOL = 30.07;
-    FRNumber = "R170";
-    FFormula = "CH3CH3";
-    FChemicalName = "Ethane";
     FRefTer = "W.C. Reynolds: Thermodynamic properties in SI";
     FRefFys = "N/A";
     FGWP = 20;
-    FCategory = {Pure, Natural};
     SetCoefficients(EthaneCoefficients);
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR170::MuBubT(double T) const {

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{31, CreateFluid<TRefrigR21>};
+const TNativeFluidRegistration<31, TRefrigR21> Registration;
 } // namespace
 
 TRefrigR21::TRefrigR21() {
-    FInternalNumber = 31;
     FHRef = -284.7742332469; // Btu/lbm
     FSRef = -0.1481183923;   // Btu/(lbm degR)
     FTCK = 451.65;
@@ -23,13 +22,9 @@ TRefrigR21::TRefrigR21() {
     FPMax = 2500000;
     FVCK = 0.001917;
     FRMOL = 102.93;
-    FRNumber = "R21";
-    FFormula = "CHCl2F";
-    FChemicalName = "Dichlorofluoromethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 210;
-    FCategory = {Pure, Synthetic};
 
     AP = {0, 0, -7.316, -0.20382376, 0, 0, 0};
     BP = {0, 0, 0.0046421, 0.0003593, 0, 0, 0};

@@ -9,11 +9,10 @@ using kiv::Finite;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{2, CreateFluid<TRefrigR22>};
+const TNativeFluidRegistration<2, TRefrigR22> Registration;
 } // namespace
 
 TRefrigR22::TRefrigR22() {
-    FInternalNumber = 2;
     FHRef = -300.7027573886; // Btu/lbm
     FSRef = -0.0871418666;   // Btu/(lbm degR)
     FTCK = 369.15;
@@ -23,13 +22,9 @@ TRefrigR22::TRefrigR22() {
     FPMax = 30000000;
     FVCK = 0.001906;
     FRMOL = 86.48;
-    FRNumber = "R22";
-    FFormula = "CHClF2";
-    FChemicalName = "Chlorodifluoromethane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 1810;
-    FCategory = {Pure, Synthetic};
 
     AP = {0, 0, -4.353547, -0.017464, 0.002310142, -3.724044e-05, 136338700};
     BP = {0, 0, 0.002407252, 7.62789e-05, -3.605723e-06, 5.355465e-08, -167261.2};

@@ -7,11 +7,10 @@
 using kiv::Div;
 
 namespace {
-const TNativeFluidRegistration Registration{24, CreateFluid<TRefrigR23>};
+const TNativeFluidRegistration<24, TRefrigR23> Registration;
 } // namespace
 
 TRefrigR23::TRefrigR23() {
-    FInternalNumber = 24;
     FHRef = -317.652078854;    // Btu/lbm
     FSRef = -0.09853735324095; // Btu/(lbm degR)
     FTCK = 299.05;
@@ -21,13 +20,9 @@ TRefrigR23::TRefrigR23() {
     FPMax = 10000000;
     FVCK = 0.001905;
     FRMOL = 70.01;
-    FRNumber = "R23";
-    FFormula = "CHF3";
-    FChemicalName = "Trifluoromethane";
     FRefTer = DowningEquations;
     FRefFys = NotAvailableText;
     FGWP = 12000;
-    FCategory = {Pure, Synthetic};
 
     // Equation of state with its heat capacity: fitted to the reference tables,
     // tools/fit/fit_martin_hou.py R23 (Downing's published set misses the saturated vapour by

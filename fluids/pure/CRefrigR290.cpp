@@ -1,5 +1,6 @@
 #include "CRefrigR290.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
@@ -9,7 +10,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{7, CreateFluid<TRefrigR290>};
+const TNativeFluidRegistration<7, TRefrigR290> Registration;
 
 const TPTV2Coefficients PropaneCoefficients{
     .RGAS = 188.7326,
@@ -36,7 +37,6 @@ constexpr double Switch = 350; ///< K, of the liquid and the saturated-vapour co
 } // namespace
 
 TRefrigR290::TRefrigR290() {
-    FInternalNumber = 7;
     FHRef = 453198.2969674;
     FSRef = 2461.034611;
     FTRef = 200;
@@ -47,14 +47,11 @@ TRefrigR290::TRefrigR290() {
     FPMax = 7500000;
     FVCK = 0.005066;
     FRMOL = 44.09;
-    FRNumber = "R290";
-    FFormula = "CH3CH2CH3";
-    FChemicalName = "Propane";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "Thermophysical Properties of Refrigerants. ASHRAE 1976.";
     FGWP = 3;
-    FCategory = {Pure, Natural};
     SetCoefficients(PropaneCoefficients);
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR290::MuBubT(double T) const {

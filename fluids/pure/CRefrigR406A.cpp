@@ -10,13 +10,12 @@ using kiv::Ln;
 using transport::Polynomial;
 
 namespace {
-const TNativeFluidRegistration Registration{28, CreateFluid<TRefrigR406A>};
+const TNativeFluidRegistration<28, TRefrigR406A> Registration;
 
 constexpr double PaPerBar = 100000;
 } // namespace
 
 TRefrigR406A::TRefrigR406A() {
-    FInternalNumber = 28;
     // The class's data give 292593 and 822.7560333, which belong to the heat capacity of the
     // original set; with this one they are set by tools/fit/r406a_equation.py.
     FHRef = 245542.4840137; // J/kg
@@ -28,13 +27,9 @@ TRefrigR406A::TRefrigR406A() {
     FPMax = 3000000;
     FVCK = 0.002195;
     FRMOL = 89.86;
-    FRNumber = "R406A";
-    FFormula = "R22/142b/600a (55/41/4)";
-    FChemicalName = "R406A";
     FRefTer = "Thermodynamic properties of a new refrigerant R406A. Solvay Flour und Derivate GmbH";
     FRefFys = NotAvailableText;
     FGWP = 1900;
-    FCategory = {Synthetic, Mixture, Zeotropic, CalcAsAzeotropic};
 
     // bar, m3/kg, K and kJ: R22's equation (Downing 1974) carried over to R406A by corresponding
     // states, the ideal-gas heat capacity of the components; tools/fit/r406a_equation.py.

@@ -8,11 +8,10 @@ using kiv::Div;
 using kiv::Finite;
 
 namespace {
-const TNativeFluidRegistration Registration{21, CreateFluid<TRefrigR410A>};
+const TNativeFluidRegistration<21, TRefrigR410A> Registration;
 } // namespace
 
 TRefrigR410A::TRefrigR410A() {
-    FInternalNumber = 21;
     FHRef = 298.7192; // kJ/kg
     FSRef = 0.846399; // kJ/(kg K)
     FTCK = 345.28;
@@ -22,13 +21,9 @@ TRefrigR410A::TRefrigR410A() {
     FPMax = 10000000;
     FVCK = 0.0020454080589077522;
     FRMOL = 72.58;
-    FRNumber = "R410A";
-    FFormula = "R32/125 (50/50)";
-    FChemicalName = "R410A";
     FRefTer = "DuPont Suva 410A";
     FRefFys = NotAvailableText;
     FGWP = 2000;
-    FCategory = {Synthetic, Mixture, Zeotropic, CalcAsAzeotropic};
 
     R = 0.11455;
     BV = 0.0004355134;

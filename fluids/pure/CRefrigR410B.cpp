@@ -1,6 +1,7 @@
 #include "CRefrigR410B.h"
 
 #include "CMartinHouDuPont.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "MartinHouTerms.h"
 #include "R32R125Viscosity.h"
@@ -12,7 +13,7 @@ using kiv::Finite;
 
 namespace {
 
-const TNativeFluidRegistration Registration{22, CreateFluid<TRefrigR410B>};
+const TNativeFluidRegistration<22, TRefrigR410B> Registration;
 
 // Equation in kPa, kJ, K and m3/kg: A, B, C from index 2.
 constexpr double A[] = {0, 0, -0.1349489, 0.000273075, -4.026524e-07, -1.056043e-10};
@@ -38,7 +39,6 @@ constexpr double XHL = 0.5615892;
 } // namespace
 
 TRefrigR410B::TRefrigR410B() {
-    FInternalNumber = 22;
     FHRef = 288.4621;
     FSRef = 0.8235;
     FTCK = 344.18;
@@ -48,13 +48,10 @@ TRefrigR410B::TRefrigR410B() {
     FPMax = 4000000;
     FVCK = 0.002018204;
     FRMOL = 75.57;
-    FRNumber = "R410B";
-    FFormula = "R32/125 (45/55)";
-    FChemicalName = "R410B";
     FRefTer = "DuPont SUVA 9100";
     FRefFys = "N/A";
     FGWP = 2100;
-    FCategory = {Synthetic, Mixture, Zeotropic, CalcAsAzeotropic};
+    InitDiagramDefaults(*this);
 }
 
 // The forms of the DuPont family with the class's constants.

@@ -1,5 +1,6 @@
 #include "CRefrigR50.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
@@ -12,7 +13,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{45, CreateFluid<TRefrigR50>};
+const TNativeFluidRegistration<45, TRefrigR50> Registration;
 
 constexpr double TripleT = 90.68;         ///< K
 constexpr double TripleP = 11743.5675;    ///< Pa
@@ -61,7 +62,6 @@ double SaturatedVapourConductivity(double T) {
 } // namespace
 
 TRefrigR50::TRefrigR50() {
-    FInternalNumber = 45;
     FHRef = 585711.9468550958;
     FSRef = 5235.1113922821;
     FTRef = 90.68;
@@ -72,13 +72,9 @@ TRefrigR50::TRefrigR50() {
     FPMax = 50000000;
     FVCK = 0.006233248;
     FRMOL = 16.043;
-    FRNumber = "R50";
-    FFormula = "CH4";
-    FChemicalName = "Methane";
     FRefTer = "W.C. Reynolds: Thermodynamic properties in SI";
     FRefFys = "Thermophysical Properties of Refrigerants. ASHRAE 1976.";
     FGWP = 23;
-    FCategory = {Pure, Natural};
 
     // Fitted with tools/fit/rey_fit.py R50 (gamma and the gas constant as given).
     RGas = 518.253475866;
@@ -121,6 +117,7 @@ TRefrigR50::TRefrigR50() {
     DL = {0, -0.178860165, 0.04838475, -0.01848987};
     G = {0, 1347.4061, 135.51206, -29.3910458, 2.127746, 2446.566};
     Beta = 2009.152;
+    InitDiagramDefaults(*this);
 }
 
 // a = (1 - Tt/T)/(1 - Tt/Tc); P = Pt exp(a (F1 + F2 a + F3 a^2 + F4 (1 - a)^alpha))

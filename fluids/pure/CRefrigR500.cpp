@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{34, CreateFluid<TRefrigR500>};
+const TNativeFluidRegistration<34, TRefrigR500> Registration;
 } // namespace
 
 TRefrigR500::TRefrigR500() {
-    FInternalNumber = 34;
     FHRef = -337.0223472105;  // Btu/lbm
     FSRef = -0.4525440839451; // Btu/(lbm degR)
     FTCK = 378.65;
@@ -23,13 +22,9 @@ TRefrigR500::TRefrigR500() {
     FPMax = 20000000;
     FVCK = 0.002016;
     FRMOL = 99.31;
-    FRNumber = "R500";
-    FFormula = "R12/152a (73.8/26.2)";
-    FChemicalName = "R500";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 7900;
-    FCategory = {Synthetic, Mixture, Azeotropic};
 
     // Fitted to the reference tables, tools/fit/fit_martin_hou.py R500 (Downing's published sets
     // miss the targets, see docs/fluids.md).

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{3, CreateFluid<TRefrigR502>};
+const TNativeFluidRegistration<3, TRefrigR502> Registration;
 } // namespace
 
 TRefrigR502::TRefrigR502() {
-    FInternalNumber = 3;
     FHRef = -355.001698119;   // Btu/lbm
     FSRef = -0.5265091558428; // Btu/(lbm degR)
     FTCK = 355.35;
@@ -23,13 +22,9 @@ TRefrigR502::TRefrigR502() {
     FPMax = 7500000;
     FVCK = 0.001783;
     FRMOL = 111.6;
-    FRNumber = "R502";
-    FFormula = "R22/115 (48.8/51.2)";
-    FChemicalName = "R502";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 4500;
-    FCategory = {Synthetic, Mixture, Azeotropic};
 
     // Fitted to the reference tables, tools/fit/fit_martin_hou.py R502 (Downing's published sets
     // miss the targets, see docs/fluids.md).

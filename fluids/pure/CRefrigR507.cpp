@@ -10,11 +10,10 @@ using kiv::Finite;
 using transport::Polynomial;
 
 namespace {
-const TNativeFluidRegistration Registration{36, CreateFluid<TRefrigR507>};
+const TNativeFluidRegistration<36, TRefrigR507> Registration;
 } // namespace
 
 TRefrigR507::TRefrigR507() {
-    FInternalNumber = 36;
     // Equation of state with its heat capacity and HRef, SRef (h' = 200 kJ/kg, s' = 1 kJ/(kg K)
     // at 0 degC): fitted to the reference tables, tools/fit/fit_martin_hou.py R507; the class's
     // data give 233243.20431006 and 618.0458966, which belong to the original heat capacity.
@@ -27,13 +26,9 @@ TRefrigR507::TRefrigR507() {
     FPMax = 7500000;
     FVCK = 0.0020232675771370764;
     FRMOL = 98.9;
-    FRNumber = "R507";
-    FFormula = "R125/143a (50/50)";
-    FChemicalName = "R507";
     FRefTer = "Solkane 507";
     FRefFys = "Solkane 507";
     FGWP = 3985;
-    FCategory = {Synthetic, Mixture, Azeotropic};
 
     AP = {0, 0, -143.8620697, 0.2385377677, -0.0001957488232, -6.215028973e-08, 0};
     BP = {0, 0, 0.1825850412, -0.0003085668243, 1.983388244e-07, 2.851698397e-10, 0};

@@ -11,7 +11,7 @@ using kiv::Finite;
 using transport::Polynomial;
 
 namespace {
-const TNativeFluidRegistration Registration{27, CreateFluid<TRefrigR508A>};
+const TNativeFluidRegistration<27, TRefrigR508A> Registration;
 
 constexpr double PaPerBar = 100000;
 
@@ -46,7 +46,6 @@ constexpr TTemperatureCubic Dew{0.275846, 1.595542, 17.28334, 187.245};
 } // namespace
 
 TRefrigR508A::TRefrigR508A() {
-    FInternalNumber = 27;
     // Equation of state with its heat capacity and HRef, SRef (h' = 200 kJ/kg, s' = 1 kJ/(kg K)
     // at 0 degC): fitted to the reference tables, tools/fit/fit_martin_hou.py R508A, with the
     // gas constant and co-volume the class gives; its data give 140094.3610542 and
@@ -60,13 +59,9 @@ TRefrigR508A::TRefrigR508A() {
     FPMax = 2000000;
     FVCK = 0.001769912;
     FRMOL = 100.0964319;
-    FRNumber = "R508A";
-    FFormula = "R23/116 (39/61)";
-    FChemicalName = "R508A";
     FRefTer = "ICI Chemicals & Polymers 1996";
     FRefFys = "ICI Chemicals & Polymers 1996";
     FGWP = 12000;
-    FCategory = {Synthetic, Mixture, Azeotropic};
 
     AP = {0, 0, -7.138535159, -0.1874347033, 11.49052418, 120.8268791, 0};
     BP = {0, 0, 3.612749876, 1.968709352, -14.55011573, -102.8731281, 0};

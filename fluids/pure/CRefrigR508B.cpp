@@ -12,7 +12,7 @@ using kiv::Finite;
 using transport::Polynomial;
 
 namespace {
-const TNativeFluidRegistration Registration{46, CreateFluid<TRefrigR508B>};
+const TNativeFluidRegistration<46, TRefrigR508B> Registration;
 
 // The saturation correlations in the DuPont family's forms, coefficients from index 1.
 constexpr std::array<double, 7> DewCoefficients{0,        -1.418424, -6.591629, -0.61203,
@@ -26,7 +26,6 @@ constexpr double LiquidEnthalpyShift = 0.5735279;
 } // namespace
 
 TRefrigR508B::TRefrigR508B() {
-    FInternalNumber = 46;
     // Equation of state with its heat capacity, HRef from the vapour enthalpies, SRef so that s' =
     // 1 kJ/(kg K) at 0 degC: fitted to the reference tables, tools/fit/fit_martin_hou.py R508B; the
     // class's data give 186059.2 and 770.275, which belong to the original heat capacity.
@@ -39,13 +38,9 @@ TRefrigR508B::TRefrigR508B() {
     FPMax = 7500000;
     FVCK = 0.00171;
     FRMOL = 95.39;
-    FRNumber = "R508B";
-    FFormula = "R23/116 (46/54)";
-    FChemicalName = "R508B";
     FRefTer = "Dupont SUVA 95";
     FRefFys = "Dupont SUVA 95";
     FGWP = 12000;
-    FCategory = {Synthetic, Mixture, Azeotropic};
 
     AP = {0, 0, -92.48414203, 0.1155240668, -7.60884755e-05, -3.120559863e-08, 0};
     BP = {0, 0, 0.132310449, -0.0001578676459, 7.098335376e-08, 1.481571691e-10, 0};

@@ -1,5 +1,6 @@
 #include "CRefrigR600.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
@@ -32,7 +33,7 @@ const TPTV2Coefficients ButaneCoefficients{
 
 namespace {
 
-const TNativeFluidRegistration Registration{8, CreateFluid<TRefrigR600>};
+const TNativeFluidRegistration<8, TRefrigR600> Registration;
 
 constexpr double ViscositySwitch = 280;    ///< K, of the liquid viscosity
 constexpr double ConductivitySwitch = 400; ///< K, of the saturated-vapour conductivity
@@ -40,7 +41,6 @@ constexpr double ConductivitySwitch = 400; ///< K, of the saturated-vapour condu
 } // namespace
 
 TRefrigR600::TRefrigR600() {
-    FInternalNumber = 8;
     // Saturated liquid at 0 degC: 200 kJ/kg and 1 kJ/(kg K).
     FHRef = 455908.15474191064;
     FSRef = 2157.8205753807188;
@@ -52,14 +52,11 @@ TRefrigR600::TRefrigR600() {
     FPMax = 5000000;
     FVCK = 0.004902;
     FRMOL = 58.12;
-    FRNumber = "R600";
-    FFormula = "CH3CH2CH2CH3";
-    FChemicalName = "Butane";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "Thermophysical Properties of Refrigerants. ASHRAE 1976.";
     FGWP = 20;
-    FCategory = {Pure, Natural};
     SetCoefficients(ButaneCoefficients);
+    InitDiagramDefaults(*this);
 }
 
 // Transport fitted with tools/fit/rey_transport.py R600.

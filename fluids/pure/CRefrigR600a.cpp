@@ -1,5 +1,6 @@
 #include "CRefrigR600a.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
@@ -9,7 +10,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{9, CreateFluid<TRefrigR600a>};
+const TNativeFluidRegistration<9, TRefrigR600a> Registration;
 
 // Fitted with tools/fit/rey_fit.py R600a.
 const TPTV2Coefficients IsobutaneCoefficients{
@@ -49,7 +50,6 @@ constexpr double VapourConductivitySwitch = 215; ///< degF
 } // namespace
 
 TRefrigR600a::TRefrigR600a() {
-    FInternalNumber = 9;
     // Saturated liquid at 0 degC: 200 kJ/kg and 1 kJ/(kg K).
     FHRef = 430828.0577133683;
     FSRef = 2126.3826105807084;
@@ -61,14 +61,11 @@ TRefrigR600a::TRefrigR600a() {
     FPMax = 5000000;
     FVCK = 0.0051412;
     FRMOL = 58.12;
-    FRNumber = "R600a";
-    FFormula = "CH(CH3)3";
-    FChemicalName = "2-methyl propane (isobutane)";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "Thermophysical Properties of Refrigerants. ASHRAE 1976.";
     FGWP = 4;
-    FCategory = {Pure, Natural};
     SetCoefficients(IsobutaneCoefficients);
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR600a::MuBubT(double T) const {

@@ -1,11 +1,12 @@
 #include "CRefrigR601.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
 namespace {
 
-const TNativeFluidRegistration Registration{48, CreateFluid<TRefrigR601>};
+const TNativeFluidRegistration<48, TRefrigR601> Registration;
 
 // R601 is n-pentane by its number, its name and the external library's fluid file; the
 // constants it was once given (Tc 460.35 K, pc 3.378 MPa, TMIN 112.65 K, the formula
@@ -50,7 +51,6 @@ constexpr transport::TLiquidViscosityFit LiquidViscosity{422.73,
 // TRef, HRef and SRef place the saturated liquid at 0 degC at 200 kJ/kg and 1 kJ/(kg K), as for
 // the other fluids of the family.
 TRefrigR601::TRefrigR601() {
-    FInternalNumber = 48;
     FHRef = 459592.8022513737;
     FSRef = 1979.5805189567768;
     FTRef = 200;
@@ -61,14 +61,11 @@ TRefrigR601::TRefrigR601() {
     FPMax = 70000000;
     FVCK = 1.0 / 232.0;
     FRMOL = 72.149;
-    FRNumber = "R601";
-    FFormula = "CH3(CH2)3CH3";
-    FChemicalName = "Pentane";
     FRefTer = "None";
     FRefFys = "None";
     FGWP = 20;
-    FCategory = {Pure, Natural};
     SetCoefficients(PentaneCoefficients);
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR601::MuBubT(double T) const {

@@ -1,5 +1,6 @@
 #include "CRefrigR717.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
@@ -13,7 +14,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{5, CreateFluid<TRefrigR717>};
+const TNativeFluidRegistration<5, TRefrigR717> Registration;
 
 // Ideal-gas cp0 = 1.86926 + 0.000115645 T + 2.19428e-06 T^2, kJ/(kg K)
 constexpr double cp1 = 1.86926, cp2 = 0.000115645, cp3 = 2.19428e-06;
@@ -44,7 +45,6 @@ double SaturatedVapourConductivity(double T) {
 } // namespace
 
 TRefrigR717::TRefrigR717() {
-    FInternalNumber = 5;
     FHRef = 971.0311397;
     FSRef = -1.5610734;
     FTCK = 405.5;
@@ -54,13 +54,10 @@ TRefrigR717::TRefrigR717() {
     FPMax = 20000000;
     FVCK = 0.0042735;
     FRMOL = 17.032;
-    FRNumber = "R717";
-    FFormula = "NH3";
-    FChemicalName = "Ammonia";
     FRefTer = "R. Döring. Klima+Kälte ingenieur Ki-Extra 5, 1978";
     FRefFys = "Thermophysical properties of Refrigerants. ASHRAE 1976";
     FGWP = 0.5;
-    FCategory = {Pure, Natural};
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR717::PTV(double T, double V, Byte /*xLiqGas*/) const {

@@ -1,5 +1,6 @@
 #include "CRefrigR718.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "IdealGasForms.h"
 #include "TransportForms.h"
@@ -16,7 +17,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{23, CreateFluid<TRefrigR718>};
+const TNativeFluidRegistration<23, TRefrigR718> Registration;
 
 // A[i][j], i = 1..10 (row), j = 1..7 (column), stored from index 1.
 constexpr double A[11][8] = {
@@ -108,7 +109,6 @@ TS SFunction(int j, double rho) {
 } // namespace
 
 TRefrigR718::TRefrigR718() {
-    FInternalNumber = 23;
     FHRef = 2375147.5102473;
     FSRef = 6697.1034711;
     FTRef = 273.16;
@@ -119,14 +119,11 @@ TRefrigR718::TRefrigR718() {
     FPMax = 120000000;
     FVCK = 0.003155;
     FRMOL = 18.016;
-    FRNumber = "R718";
-    FFormula = "H2O";
-    FChemicalName = "Water";
     FRefTer = "W.C. Reynolds: Thermodynamic properties in SI";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Pure, Natural};
     FSupportLiq = true;
+    InitDiagramDefaults(*this);
 }
 
 // Q = S1 + (theta - theta_c) sum_j=2..7 (theta - 2.5)^(j-2) S_j, theta = 1000/T

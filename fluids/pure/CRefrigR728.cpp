@@ -1,11 +1,12 @@
 #include "CRefrigR728.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
 namespace {
 
-const TNativeFluidRegistration Registration{42, CreateFluid<TRefrigR728>};
+const TNativeFluidRegistration<42, TRefrigR728> Registration;
 
 // Fitted with tools/fit/rey_transport.py R728.
 constexpr transport::TLiquidViscosityFit LiquidViscosity{113.58,
@@ -30,7 +31,6 @@ const std::array<double, 9> TRefrigR728::IdealGasG{0,
                                                    298.389393363817};
 
 TRefrigR728::TRefrigR728() {
-    FInternalNumber = 42;
     FHRef = 250762.5124769339;
     FSRef = 2767.8241354904;
     FTRef = 63.15;
@@ -41,13 +41,9 @@ TRefrigR728::TRefrigR728() {
     FPMax = 40000000;
     FVCK = 0.003184409;
     FRMOL = 28.0134;
-    FRNumber = "R728";
-    FFormula = "N2";
-    FChemicalName = "Nitrogen";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Pure, Natural};
 
     A = {0,
          0.17588995925697,
@@ -98,6 +94,7 @@ TRefrigR728::TRefrigR728() {
     DL = {0, 314.02991, 441.11015, 946.22994, -2906.7111, 4478.5979, -2274.6914};
     G = IdealGasG;
     Beta = IdealGasBeta;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR728::MuBubT(double T) const {

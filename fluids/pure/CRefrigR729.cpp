@@ -3,6 +3,7 @@
 #include "CRefrigR728.h"
 #include "CRefrigR732.h"
 #include "CRefrigR740.h"
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "SaturationNewton.h"
 #include "TransportForms.h"
@@ -14,7 +15,7 @@ using transport::TIsothermRule;
 
 namespace {
 
-const TNativeFluidRegistration Registration{44, CreateFluid<TRefrigR729>};
+const TNativeFluidRegistration<44, TRefrigR729> Registration;
 
 constexpr int BubblePasses = 51;
 constexpr double NitrogenShare = 0.7809, OxygenShare = 0.2095, ArgonShare = 0.0096;
@@ -64,7 +65,6 @@ double SaturatedVapourConductivity(double T) {
 } // namespace
 
 TRefrigR729::TRefrigR729() {
-    FInternalNumber = 44;
     FHRef = 299364.9847177902;
     FSRef = 3204.9043076329;
     FTRef = 100;
@@ -75,13 +75,9 @@ TRefrigR729::TRefrigR729() {
     FPMax = 30000000;
     FVCK = 0.002912904;
     FRMOL = 28.96;
-    FRNumber = "R729";
-    FFormula = "N2/O2/A (76/23/1)";
-    FChemicalName = "Air";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Mixture, Natural, Zeotropic, CalcAsAzeotropic};
 
     // Fitted with tools/fit/rey_fit.py R729.
     RGas = 287.09599447513807;
@@ -127,6 +123,7 @@ TRefrigR729::TRefrigR729() {
           -6659.720295996357,
           2568.099212647378};
     FSupportLiq = false;
+    InitDiagramDefaults(*this);
 }
 
 // y = 1/Tc - 1/T; ln(P/Pc) = a ln(T/Tc) + b y + c y^2

@@ -1,11 +1,12 @@
 #include "CRefrigR732.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
 namespace {
 
-const TNativeFluidRegistration Registration{43, CreateFluid<TRefrigR732>};
+const TNativeFluidRegistration<43, TRefrigR732> Registration;
 
 // Fitted with tools/fit/rey_transport.py R732.
 constexpr transport::TLiquidViscosityFit LiquidViscosity{139.12,
@@ -30,7 +31,6 @@ const std::array<double, 9> TRefrigR732::IdealGasG{0,
                                                    267.997030050139};
 
 TRefrigR732::TRefrigR732() {
-    FInternalNumber = 43;
     FHRef = 308716.2860355599;
     FSRef = 2876.5110831401;
     FTRef = 54.34;
@@ -41,13 +41,9 @@ TRefrigR732::TRefrigR732() {
     FPMax = 50000000;
     FVCK = 0.002292789;
     FRMOL = 31.9994;
-    FRNumber = "R732";
-    FFormula = "O2";
-    FChemicalName = "Oxygen";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Pure, Natural};
 
     // Fitted with tools/fit/rey_fit.py R732.
     RGas = 259.82674675150156;
@@ -105,6 +101,7 @@ TRefrigR732::TRefrigR732() {
           591.7471673560947};
     G = IdealGasG;
     Beta = IdealGasBeta;
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR732::MuBubT(double T) const {

@@ -1,5 +1,6 @@
 #include "CRefrigR740.h"
 
+#include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
 
@@ -7,7 +8,7 @@ using kiv::Finite;
 
 namespace {
 
-const TNativeFluidRegistration Registration{41, CreateFluid<TRefrigR740>};
+const TNativeFluidRegistration<41, TRefrigR740> Registration;
 
 // Fitted with tools/fit/rey_transport.py R740.
 constexpr transport::TLiquidViscosityFit LiquidViscosity{135.63,
@@ -22,7 +23,6 @@ constexpr transport::TLiquidViscosityFit LiquidViscosity{135.63,
 } // namespace
 
 TRefrigR740::TRefrigR740() {
-    FInternalNumber = 41;
     FHRef = 300408.1852958421;
     FSRef = 2801.5529295555;
     FTRef = 83.8;
@@ -33,13 +33,9 @@ TRefrigR740::TRefrigR740() {
     FPMax = 50000000;
     FVCK = 0.001949318;
     FRMOL = 39.948;
-    FRNumber = "R740";
-    FFormula = "A";
-    FChemicalName = "Argon";
     FRefTer = "W.C. Reynolds: Thermodynamic Properties in SI";
     FRefFys = "N/A";
     FGWP = 0;
-    FCategory = {Pure, Natural};
 
     // Fitted with tools/fit/rey_fit.py R740.
     RGas = 208.12806648643235;
@@ -81,6 +77,7 @@ TRefrigR740::TRefrigR740() {
           109.58921276405118,
           -365.6665620026218,
           320.77901532534514};
+    InitDiagramDefaults(*this);
 }
 
 double TRefrigR740::ConstantCvIntegral(double Cv, double Tr, Byte Mode, double T) {

@@ -9,11 +9,10 @@ using transport::Polynomial;
 using transport::TIsothermRule;
 
 namespace {
-const TNativeFluidRegistration Registration{35, CreateFluid<TRefrigRC318>};
+const TNativeFluidRegistration<35, TRefrigRC318> Registration;
 } // namespace
 
 TRefrigRC318::TRefrigRC318() {
-    FInternalNumber = 35;
     FHRef = -401.351507905;   // Btu/lbm
     FSRef = -0.8793881260357; // Btu/(lbm degR)
     FTCK = 388.45;
@@ -23,13 +22,9 @@ TRefrigRC318::TRefrigRC318() {
     FPMax = 20000000;
     FVCK = 0.001611;
     FRMOL = 200.04;
-    FRNumber = "RC318";
-    FFormula = "C4F8";
-    FChemicalName = "Octafluorocyclobutane";
     FRefTer = DowningEquations;
     FRefFys = AshraeTransport;
     FGWP = 10000;
-    FCategory = {Pure, Synthetic};
 
     // Equation of state with its heat capacity, and the vapour pressure: fitted to the reference
     // tables, tools/fit/fit_martin_hou.py RC318 (Downing's published sets miss the targets, and

@@ -1,5 +1,6 @@
 // The CO2 equations: constants, saturation functions, transport, and agreement with an
 // independent high-accuracy property library.
+#include "CRefrigCatalogue.h"
 #include "CRefrigR744.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 namespace {
 
 TEST(Co2Model, ConstantsAndNames) {
-    TRefrigR744 m;
+    const auto created = CreateNativeRefrigerant(11);
+    ASSERT_NE(created, nullptr);
+    const TRefrigerant& m = *created;
     EXPECT_EQ(m.FullName(), "R744, CO2, Carbon dioxide");
     EXPECT_EQ(m.InternalNumber(), 11);
     EXPECT_TRUE(m.Category().Contains(Pure));

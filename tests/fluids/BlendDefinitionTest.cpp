@@ -1,4 +1,4 @@
-// The thirteen blend classes: registration under their catalogue rows, the constants the
+// The thirteen blend classes: their components, the constants the
 // constructors derive, and the correlations that replace the equation of state.
 #include "BlendTestSupport.h"
 
@@ -12,16 +12,10 @@ bool IsError(double x) {
     return x == ErrorValue;
 }
 
-TEST(BlendClasses, RegisteredUnderTheirCatalogueRows) {
+TEST(BlendClasses, ComponentsAndLiquidOfEachBlend) {
     for (const TBlendEntry& e : BlendEntries()) {
         const auto m = CreateBlend(e.Entry);
         ASSERT_TRUE(m) << e.RNumber;
-        const TCatalogueRow& row = NativeCatalogue()[static_cast<std::size_t>(e.Entry - 1)];
-        EXPECT_EQ(m->InternalNumber(), e.Entry);
-        EXPECT_EQ(m->RNumber(), row.RNumber);
-        EXPECT_EQ(m->Formula(), row.Formula) << e.RNumber;
-        EXPECT_EQ(m->ChemicalName(), row.ChemicalName) << e.RNumber;
-        EXPECT_EQ(m->Category(), row.Category) << e.RNumber;
         EXPECT_EQ(m->NumComponents(), e.Zeotrope ? 3 : 1) << e.RNumber;
         EXPECT_TRUE(m->SupportLiq()) << e.RNumber;
     }

@@ -4,6 +4,7 @@
 // mixture given back by the flash.
 #include "CMixture.h"
 #include "CRefrigWrapper.h"
+#include "kivUnitConv.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_P(FluidConsistency, LatentHeatMeetsClapeyronWhereTheSlopeIsGiven) {
     }
 }
 
-// The class's texts agree with the catalogue row of its entry.
+// The model created for an entry carries the identity of its catalogue row.
 TEST_P(FluidConsistency, TextsAsTheCatalogueListsThem) {
     const TCatalogueRow& row = NativeCatalogue()[static_cast<std::size_t>(GetParam() - 1)];
     const TRefrigerant& m = *W.Refrigerant;
@@ -158,6 +159,21 @@ TEST_P(FluidConsistency, TextsAsTheCatalogueListsThem) {
     EXPECT_EQ(m.Formula(), row.Formula);
     EXPECT_EQ(m.ChemicalName(), row.ChemicalName);
     EXPECT_EQ(m.Category(), row.Category);
+}
+
+// Every model's diagrams open on a range that holds its critical point (bar, degC).
+TEST_P(FluidConsistency, DiagramsOpenAroundTheCriticalPoint) {
+    const TRefrigerant& m = *W.Refrigerant;
+    const double pc = m.PCK() / kiv::PaPerBar, tc = m.TCK() - kiv::CelsiusOffset;
+    const TInitDiagramVals& ph = m.InitDiagramVals();
+    EXPECT_LT(ph.PInitMin, pc);
+    EXPECT_GT(ph.PInitMax, pc);
+    EXPECT_GT(ph.TInitMax, tc);
+    EXPECT_GT(ph.TInitStep, 0);
+    EXPECT_LT(m.InitDiagramValsTs().TInitMin, tc);
+    EXPECT_GT(m.InitDiagramValsTs().TInitMax, tc);
+    EXPECT_GT(m.InitDiagramValsHs().PInitMax, pc);
+    EXPECT_GT(m.InitDiagramValsHs().TInitMax, tc);
 }
 
 std::string FluidName(const testing::TestParamInfo<int>& Info) {

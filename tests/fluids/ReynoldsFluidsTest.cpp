@@ -1,7 +1,6 @@
 // The Reynolds P-2, P-3 and P-4 fluids and the five fluids with formulations of their own:
 // pressure, enthalpy and entropy of one equation of state, the caps of the saturation equations,
-// the pinned values, the replaced operations of methane, air and argon, and the class constants
-// against the catalogue.
+// the pinned values and the replaced operations of methane, air and argon.
 #include "CRefrigCatalogue.h"
 #include "CRefrigR290.h"
 #include "CRefrigR50.h"
@@ -38,17 +37,6 @@ protected:
     }
     std::unique_ptr<TRefrigerant> M;
 };
-
-// The class carries the texts and the entry of its catalogue row.
-TEST_P(ReynoldsFluid, MatchesItsCatalogueRow) {
-    const int n = M->InternalNumber();
-    ASSERT_GE(n, 1);
-    const TCatalogueRow& row = NativeCatalogue()[n - 1];
-    EXPECT_EQ(M->RNumber(), row.RNumber);
-    EXPECT_EQ(M->Formula(), row.Formula);
-    EXPECT_EQ(M->ChemicalName(), row.ChemicalName);
-    EXPECT_EQ(M->Category(), row.Category);
-}
 
 // dh = T ds + v dp along T (V fixed) and along V (T fixed), and (ds/dV)_T = (dp/dT)_V, in a
 // dilute gas, a dense gas and a supercritical state: the enthalpy and entropy integrals belong

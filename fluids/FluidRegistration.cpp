@@ -1,5 +1,0 @@
-#include "FluidRegistration.h"
-
-TNativeFluidRegistration::TNativeFluidRegistration(int N, TRefrigerantCreator Creator) {
-    RegisterNativeRefrigerant(N, Creator);
-}
