@@ -1,7 +1,5 @@
 #include "CReynoldsEquationPTV3.h"
 
-#include "ReynoldsSaturation.h"
-
 #include <tuple>
 
 using kiv::Div;
@@ -197,21 +195,6 @@ void TReynoldsEquationPTV3::ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, d
                                             double VPlus, unsigned parts,
                                             std::span<TStateTV, 3> at) const {
     WithParts(parts, [&]<unsigned Parts>() { ForwardStatesAt<Parts>(iso, hotter, V, VPlus, at); });
-}
-
-// ln(P/Pc) = (Tc/T - 1) * sum F(k+1) x^k, x = T/Tp - 1
-double TReynoldsEquationPTV3::PDewT(double T) const {
-    return reynolds::PS2Pressure(FS, Tp, FTCK, FPCK, T);
-}
-
-double TReynoldsEquationPTV3::DPDewDT(double T) const {
-    if (Div(T, FTCK) > reynolds::NearCritical) return 0.0;
-    return Finite(PDewT(T) * reynolds::PS2LogSlope(FS, Tp, FTCK, T));
-}
-
-// rho' = sum D(k+1) X^k, X = (1 - T/Tc)^(1/3)
-double TReynoldsEquationPTV3::VBubT(double T) const {
-    return reynolds::D2Volume(DL, FTCK, T);
 }
 
 // cv0 = G1 + G2 T + ... + G8 T^7

@@ -1,20 +1,17 @@
 #pragma once
 // Reynolds P-3 equation of state with the PS-2 vapour-pressure, D-2 liquid-density and
 // polynomial ideal-gas heat-capacity equations (SI form of the Reynolds compilation).
-#include "CRefrigerant.h"
+#include "ReynoldsSaturation.h"
 
-class TReynoldsEquationPTV3 : public TRefrigerant {
+class TReynoldsEquationPTV3 : public TReynoldsPS2Saturation {
 public:
     TReynoldsEquationPTV3();
 
-    double PDewT(double T) const override; // PS-2
-    double DPDewDT(double T) const override;
     double PTV(double T, double V, Byte xLiqGas) const override; // P-3
     /// Its P V term takes the family's own P-3, not PTV through the table: a fluid of the family
     /// that replaces PTV replaces HTV and StatesTV too.
     double HTV(double T, double V, Byte xLiqGas) const override;
     double STV(double T, double V, Byte xLiqGas) const override;
-    double VBubT(double T) const override; // D-2
     void StatesTV(TIsotherm& iso, std::span<const double> V, unsigned parts,
                   std::span<TStateTV> states) const override;
     void ForwardStatesTV(TIsotherm& iso, TIsotherm& hotter, double V, double VPlus, unsigned parts,
@@ -27,9 +24,6 @@ protected:
     std::array<double, 20> A{}; ///< A[1..19], P in Pa with rho in kg/m3 and T in K
     double Gamma = 0;           ///< m6/kg2
     double RGas = 0;            ///< J/(kg K)
-    std::array<double, 9> FS{}; ///< FS[1..8], vapour-pressure coefficients
-    double Tp = 0;              ///< K, reference temperature of the vapour-pressure equation
-    std::array<double, 7> DL{}; ///< DL[1..6], kg/m3
     std::array<double, 9> G{};  ///< G[1..8], ideal-gas heat capacity
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // The saturation equations that the Reynolds families share: the vapour-pressure equation PS-2
-// and the saturated-liquid density equation D-2.
+// (P-2, P-3) and the saturated-liquid density equation D-2 (P-2, P-3, P-4), as forms and as the
+// bases whose operations the families inherit.
 #include "CRefrigerant.h"
 
 #include <array>
@@ -51,3 +52,24 @@ inline double D2Volume(const std::array<double, 7>& DL, double TCK, double T) {
 }
 
 } // namespace reynolds
+
+/// A model whose saturated liquid is D-2.
+class TReynoldsD2Liquid : public TRefrigerant {
+public:
+    double VBubT(double T) const override; // D-2
+
+protected:
+    std::array<double, 7> DL{}; ///< DL[1..6], kg/m3
+};
+
+/// A model whose vapour pressure is PS-2 and whose saturated liquid is D-2.
+class TReynoldsPS2Saturation : public TReynoldsD2Liquid {
+public:
+    double PDewT(double T) const override; // PS-2
+    /// Pa/K: PDewT (through the table) times d ln P / dT of PS-2; 0 from 0.999999 Tc on.
+    double DPDewDT(double T) const override;
+
+protected:
+    std::array<double, 9> FS{}; ///< FS[1..8], vapour-pressure coefficients
+    double Tp = 0;              ///< K, reference temperature of the vapour-pressure equation
+};

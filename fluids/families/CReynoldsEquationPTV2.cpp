@@ -1,7 +1,6 @@
 #include "CReynoldsEquationPTV2.h"
 
 #include "IdealGasForms.h"
-#include "ReynoldsSaturation.h"
 
 using kiv::Div;
 using kiv::Finite;
@@ -24,7 +23,7 @@ void TReynoldsEquationPTV2::SetCoefficients(const TPTV2Coefficients& Set) {
     Alfa = Set.Alfa;
     Gamma = Set.Gamma;
     FS = Set.FS;
-    TP = Set.TP;
+    Tp = Set.TP;
     DL = Set.DL;
     G = Set.G;
 }
@@ -72,17 +71,4 @@ double TReynoldsEquationPTV2::STV(double T, double V, Byte /*xLiqGas*/) const {
                      r2 / 2 * (b * RGAS + d * it2) + Alfa / 5 * r5 * d * it2 +
                      2 * c * it3 * (1 / Gamma - E * (r2 / 2 + 1 / Gamma));
     return Finite(s);
-}
-
-double TReynoldsEquationPTV2::PDewT(double T) const {
-    return reynolds::PS2Pressure(FS, TP, FTCK, FPCK, T);
-}
-
-double TReynoldsEquationPTV2::DPDewDT(double T) const {
-    if (Div(T, FTCK) > reynolds::NearCritical) return 0.0;
-    return Finite(PDewT(T) * reynolds::PS2LogSlope(FS, TP, FTCK, T));
-}
-
-double TReynoldsEquationPTV2::VBubT(double T) const {
-    return reynolds::D2Volume(DL, FTCK, T);
 }

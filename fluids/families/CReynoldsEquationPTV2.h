@@ -1,7 +1,7 @@
 #pragma once
 // Reynolds P-2 equation of state (Benedict-Webb-Rubin with Starling's terms) with the PS-2
 // vapour-pressure, D-2 liquid-density equations and an ideal-gas heat capacity in six terms.
-#include "CRefrigerant.h"
+#include "ReynoldsSaturation.h"
 
 /// One fluid's coefficient set of the family, the fields of TReynoldsEquationPTV2 in order.
 struct TPTV2Coefficients {
@@ -13,16 +13,13 @@ struct TPTV2Coefficients {
     std::array<double, 7> G{};
 };
 
-class TReynoldsEquationPTV2 : public TRefrigerant {
+class TReynoldsEquationPTV2 : public TReynoldsPS2Saturation {
 public:
     TReynoldsEquationPTV2();
 
-    double PDewT(double T) const override; // PS-2
-    double DPDewDT(double T) const override;
     double PTV(double T, double V, Byte xLiqGas) const override; // P-2
     double HTV(double T, double V, Byte xLiqGas) const override;
     double STV(double T, double V, Byte xLiqGas) const override;
-    double VBubT(double T) const override; // D-2
 
 protected:
     void SetCoefficients(const TPTV2Coefficients& Set);
@@ -30,10 +27,7 @@ protected:
     double RGAS = 0; ///< J/(kg K)
     // The eleven constants of the equation of state, SI with rho in kg/m3.
     double A0 = 0, B0 = 0, C0 = 0, D0 = 0, E0 = 0, a = 0, b = 0, c = 0, d = 0, Alfa = 0, Gamma = 0;
-    std::array<double, 9> FS{}; ///< FS[1..8], vapour-pressure coefficients
-    double TP = 0;              ///< K, reference temperature of the vapour-pressure equation
-    std::array<double, 7> DL{}; ///< DL[1..6], kg/m3
-    std::array<double, 7> G{};  ///< G[1..6], cv0 = G1/T + G2 + G3 T + ... + G6 T^4, J/(kg K)
+    std::array<double, 7> G{}; ///< G[1..6], cv0 = G1/T + G2 + G3 T + ... + G6 T^4, J/(kg K)
 
 private:
     double IdealGas(int Mode, double T) const;

@@ -1,7 +1,5 @@
 #include "CReynoldsEquationPTV4.h"
 
-#include "ReynoldsSaturation.h"
-
 using kiv::Div;
 using kiv::Finite;
 
@@ -161,8 +159,4 @@ double TReynoldsEquationPTV4::DPDewDT(double T) const {
                          3 * FS[5] * T2 + 4 * FS[6] * T2 * T + 5 * FS[7] * T2 * T2 +
                          6 * FS[8] * T2 * T2 * T + Div(FS[9], T);
     return Finite(PDewT(T) * slope);
-}
-
-double TReynoldsEquationPTV4::VBubT(double T) const {
-    return reynolds::D2Volume(DL, FTCK, T);
 }

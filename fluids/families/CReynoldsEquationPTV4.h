@@ -2,9 +2,9 @@
 // Reynolds P-4 equation of state (the 32-coefficient modified Benedict-Webb-Rubin form) with a
 // nine-coefficient vapour-pressure equation, the D-2 liquid density and an ideal-gas heat
 // capacity with a Planck-Einstein term.
-#include "CRefrigerant.h"
+#include "ReynoldsSaturation.h"
 
-class TReynoldsEquationPTV4 : public TRefrigerant {
+class TReynoldsEquationPTV4 : public TReynoldsD2Liquid {
 public:
     TReynoldsEquationPTV4();
 
@@ -13,7 +13,6 @@ public:
     double PTV(double T, double V, Byte xLiqGas) const override; // P-4
     double HTV(double T, double V, Byte xLiqGas) const override;
     double STV(double T, double V, Byte xLiqGas) const override;
-    double VBubT(double T) const override; // D-2
 
     /// Mode 1: integral of cv0 dT from TRef to T (J/kg); other modes: of cv0/T dT (J/(kg K)).
     virtual double IdealGasIntegral(Byte Mode, double T) const;
@@ -29,7 +28,6 @@ protected:
     double RGas = 0;             ///< J/(kg K)
     std::array<double, 10> FS{}; ///< FS[1..9], vapour-pressure coefficients
     double Alpha = 0;            ///< exponent of (TCK - T) in the vapour-pressure equation
-    std::array<double, 7> DL{};  ///< DL[1..6], kg/m3
     std::array<double, 9> G{};   ///< G[1..8], ideal-gas heat capacity
     double Beta = 0;             ///< K, characteristic temperature of the Planck-Einstein term
 
