@@ -5,6 +5,7 @@
 #include "CRefrigCatalogue.h"
 #include "DiagramDefaults.h"
 #include "RefPropFluids.h"
+#include "kivUnitConv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,12 +207,12 @@ void TRefProp::ReadComponentNames() {
 }
 
 void TRefProp::SetDiagramValues() {
-    const double Pm = std::min(FPCK, FPMax) / 1e5;         // bar
-    const double tm = std::min(FTCK + 10, FTMax) - 273.15; // degrees C
+    const double Pm = std::min(FPCK, FPMax) / kiv::PaPerBar;           // bar
+    const double tm = std::min(FTCK + 10, FTMax) - kiv::CelsiusOffset; // degC
     FillDiagramValues(*this,
                       {.PMin = Pm - 5,
                        .PMax = Pm,
-                       .TMin = TDewP((Pm - 5) * 1e5, -1), // K, as the bridge has given it
+                       .TMin = TDewP((Pm - 5) * kiv::PaPerBar, -1), // K, as the bridge has given it
                        .TMax = tm,
                        .HsPMin = Pm - 5,
                        .HsPMax = Pm,

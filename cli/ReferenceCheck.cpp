@@ -11,12 +11,11 @@ namespace cli {
 namespace {
 
 constexpr double NormalPressure = 101325.0; // Pa, one standard atmosphere
-// The conventions' reference points: saturated liquid at -40 degC with h = 0, s = 0 (ASHRAE)
-// and at 0 degC with h = 200 kJ/kg, s = 1 kJ/(kg K) (IIR).
-constexpr double AshraeT = 233.15;          // K
-constexpr double IirT = kiv::CelsiusOffset; // K, 0 degC
-constexpr double IirH = 200000.0;           // J/kg
-constexpr double IirS = 1000.0;             // J/(kg K)
+// The conventions' reference points are the engine's (AshraeReferenceT, IirReferenceT, ...).
+constexpr double AshraeT = AshraeReferenceT; // K
+constexpr double IirT = IirReferenceT;       // K
+constexpr double IirH = IirReferenceH;       // J/kg
+constexpr double IirS = IirReferenceS;       // J/(kg K)
 // An applied offset reproduces the asked value to rounding.
 constexpr double HTolerance = 1e-3; // J/kg
 constexpr double STolerance = 1e-6; // J/(kg K)

@@ -18,7 +18,7 @@ public:
     explicit TCaptionFormat(std::string_view decimalSeparator) : FSeparator(decimalSeparator) {}
 
     std::string Temperature(double T) const { return Fixed(T - kiv::CelsiusOffset, 1); }
-    std::string Pressure(double P) const { return Fixed(P / 100000.0, 0); }
+    std::string Pressure(double P) const { return Fixed(P / kiv::PaPerBar, 0); }
     std::string Energy(double h) const { return Fixed(h / 1000.0, 2); }
     std::string Fraction(double x) const { return Fixed(x, 2); }
     std::string Fixed(double value, int decimals) const {
@@ -100,6 +100,6 @@ TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimal
     c.Point[10] = f.TemperatureOnly(T[11]) + "," + f.Pressure(P[10]) + " bar";
     SetEnergies(c, f, CycleEnergies(page));
     c.MassFlowFraction = f.Fraction(page.FmEjector);
-    c.PressureLift = f.Fixed((P[5] - P[8]) / 100000.0, 1) + " bar";
+    c.PressureLift = f.Fixed((P[5] - P[8]) / kiv::PaPerBar, 1) + " bar";
     return c;
 }

@@ -1,6 +1,7 @@
 #include "Isotherms.h"
 
 #include "CycleSteps.h"
+#include "kivUnitConv.h"
 
 #include <bit>
 #include <exception>
@@ -30,23 +31,23 @@ public:
     }
 
     void Subcritical() {
-        const double ps = FRefrig.PDewT(FT) / 100000.0; // bar
-        const double vapourStep = (ps - 5.2) * 100000.0 / 100.0;
+        const double ps = FRefrig.PDewT(FT) / kiv::PaPerBar; // bar
+        const double vapourStep = (ps - 5.2) * kiv::PaPerBar / 100.0;
         for (int k = 0; k < VapourPoints; ++k)
             StoreHTP(k, PBottom + k * vapourStep);
 
         const double hDew = FRefrig.HDewT(FT, NoGuess);
         const double hBub = FRefrig.HBubT(FT, NoGuess);
-        StoreIsothermPoint(VapourPoints, hDew, ps * 100000.0);
-        StoreIsothermPoint(VapourPoints + 1, hBub, ps * 100000.0);
+        StoreIsothermPoint(VapourPoints, hDew, ps * kiv::PaPerBar);
+        StoreIsothermPoint(VapourPoints + 1, hBub, ps * kiv::PaPerBar);
 
         // The vapour-branch answer above the saturation pressure is kept only on the liquid
         // side of the dome's middle; where the solver gives no answer at all the saturated
         // liquid stands in as well, rather than an error value drawn as a point.
         const double hmid = (hBub + hDew) / 2.0;
-        const double liquidStep = (200.0 - ps) * 100000.0 / 99.0;
+        const double liquidStep = (200.0 - ps) * kiv::PaPerBar / 99.0;
         for (int k = VapourPoints + 2; k <= LastPoint; ++k) {
-            const double p = ps * 100000.0 + (k - (VapourPoints + 1)) * liquidStep;
+            const double p = ps * kiv::PaPerBar + (k - (VapourPoints + 1)) * liquidStep;
             double h = FRefrig.HTP(FT, p, VapourBranch, NoGuess);
             if (h > hmid || IsErrorValue(h)) h = hBub;
             StoreIsothermPoint(k, h, p);
@@ -69,7 +70,7 @@ private:
             h = HLeft;
             p = FRefrig.PHT(HLeft, FT, VapourBranch, NoGuess);
         }
-        FCurve.Curve[static_cast<std::size_t>(k)] = {h / 1000.0, p / 100000.0};
+        FCurve.Curve[static_cast<std::size_t>(k)] = {h / 1000.0, p / kiv::PaPerBar};
     }
 
     /// The right-edge pressure; should it fail with an error, the point keeps its pressure.

@@ -2,6 +2,7 @@
 
 #include "CycleLog.h"
 #include "CycleSteps.h"
+#include "kivUnitConv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,10 +109,10 @@ TCycleMessage Unreachable(double Pe, double Phigh, double bestRatio) {
     if (!(bestRatio > -std::numeric_limits<double>::infinity()))
         return {"No valid cycle: the ejector outlet holds no liquid for the evaporator at any "
                 "separator pressure between %1 and %2 bar",
-                {{Pe / 1e5, 1}, {Phigh / 1e5, 1}}};
+                {{Pe / kiv::PaPerBar, 1}, {Phigh / kiv::PaPerBar, 1}}};
     return {"No valid cycle: the ejector cannot reach its efficiency between %1 and %2 bar "
             "(it reaches about %3 % at most)",
-            {{Pe / 1e5, 1}, {Phigh / 1e5, 1}, {100.0 * bestRatio, 0}}};
+            {{Pe / kiv::PaPerBar, 1}, {Phigh / kiv::PaPerBar, 1}, {100.0 * bestRatio, 0}}};
 }
 
 /// The lowest separator pressure above Pe where r reaches etaEj: a scan for the first sign

@@ -1,6 +1,8 @@
 #pragma once
 // Per-slot storage of a page: the state points and their isotherms are numbered from slot 1,
 // as the scheme tables, the diagram and the Detailed window count them.
+#include "kivUnitConv.h"
+
 #include <array>
 #include <cstddef>
 #include <limits>
@@ -27,7 +29,7 @@ template <int N> void ClearSlots(TSlotArray<N>& a) {
 /// Temperatures, volumes, entropies and h2w stay in SI.
 template <int N> void ConvertToDrawingUnits(TSlotArray<N>& P, TSlotArray<N>& H) {
     for (int slot = 1; slot <= N; ++slot) {
-        P[slot] /= 100000.0;
+        P[slot] /= kiv::PaPerBar;
         H[slot] /= 1000.0;
     }
 }

@@ -95,7 +95,7 @@ double TRefrigR744::MuGasTP(double T, double P) const {
     const double Ps = PDewT(T);
     const double mus =
         0.001 * (0.00691154 * T - 0.5576 - 2.81036e-5 * T * T + 3.83723e-8 * T * T * T);
-    return Finite(mus + Div(mus - mu0, Ps - 100000) * (P - Ps));
+    return Finite(mus + Div(mus - mu0, Ps - kiv::PaPerBar) * (P - Ps));
 }
 
 double TRefrigR744::CondBubT(double T) const {
@@ -119,7 +119,7 @@ double TRefrigR744::CondGasTP(double T, double P) const {
     const double Ps = PDewT(T);
     const double lambdas = (3.162260317 - 0.001882066 * T - 2.52625e-5 * T * T) /
                            (1 - 0.005756698 * T + 8.17013e-6 * T * T) / 1000;
-    return Finite(lambdas + Div(lambdas - lambda0, Ps - 100000) * (P - Ps));
+    return Finite(lambdas + Div(lambdas - lambda0, Ps - kiv::PaPerBar) * (P - Ps));
 }
 
 double TRefrigR744::SigmaBubT(double T) const {

@@ -68,14 +68,14 @@ void TRefrigerant::SetHSReferenceInfo(const THSReferenceInfo& info) {
     try {
         switch (info.HSReference) {
         case hsASHRAE:
-            if (FTCK > 233.15) {
-                SetH0(-HBubT(233.15, -1.0));
-                SetS0(-SBubT(233.15, -1.0));
+            if (FTCK > AshraeReferenceT) {
+                SetH0(-HBubT(AshraeReferenceT, -1.0));
+                SetS0(-SBubT(AshraeReferenceT, -1.0));
             }
             break;
         case hsIIR:
-            SetH0(200000.0 - HBubT(273.15, -1.0));
-            SetS0(1000.0 - SBubT(273.15, -1.0));
+            SetH0(IirReferenceH - HBubT(IirReferenceT, -1.0));
+            SetS0(IirReferenceS - SBubT(IirReferenceT, -1.0));
             break;
         case hsSatLiq:
             if (FTCK > info.T) {

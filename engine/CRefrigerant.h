@@ -7,6 +7,7 @@
 // Guesses <= 0 mean "no guess" (callers pass -1). xLiqGas: 0 = liquid branch, else vapour.
 // Non-convergence returns ErrorValue; floating-point faults raise EMathError.
 #include "EngineMath.h"
+#include "kivUnitConv.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +26,13 @@ inline constexpr double ErrorValue = -1.1e38;
 inline bool IsErrorValue(double v) {
     return v <= ErrorValue / 2.0;
 }
+
+/// The reference states of the conventions: saturated liquid at -40 degC with h = 0, s = 0
+/// (ASHRAE) and at 0 degC with h = 200 kJ/kg, s = 1 kJ/(kg K) (IIR).
+inline constexpr double AshraeReferenceT = 233.15;          ///< K, -40 degC
+inline constexpr double IirReferenceT = kiv::CelsiusOffset; ///< K, 0 degC
+inline constexpr double IirReferenceH = 200000.0;           ///< J/kg
+inline constexpr double IirReferenceS = 1000.0;             ///< J/(kg K)
 
 /// Integer result when no fluid is selected.
 inline constexpr int ErrorNumber = -32768;
@@ -438,7 +446,7 @@ protected:
     TConcentrationVector FConcentrations;
     double FHRef = 0;
     double FSRef = 0;
-    double FTRef = 273.15;
+    double FTRef = kiv::CelsiusOffset;
     double FH0 = 0;
     double FS0 = 0;
     double FT0 = 0; // part of the model data; no operation reads it

@@ -1,6 +1,7 @@
 #include "BlendCorrelations.h"
 
 #include "CRefrigerant.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ double KiloPascalPressure(const TVapourPressureFit& Fit, double T) {
 }
 
 double BarPressure(const TVapourPressureFit& Fit, double T) {
-    return 100000 * Exp(Exponent(Fit, T, T));
+    return kiv::PaPerBar * Exp(Exponent(Fit, T, T));
 }
 
 double PascalPressure(const TVapourPressureFit& Fit, double T) {

@@ -1,5 +1,7 @@
 #include "CPengRobinson.h"
 
+#include "kivUnitConv.h"
+
 #include <cmath>
 
 using kiv::Div;
@@ -34,7 +36,7 @@ void TPengRobinson::SetComponent(int i, const TBlendComponent& C, double HRef, d
             KiloJoulePerKiloCalorie * C.Cp0[j];
     HRefi[i] = HRef;
     SRefi[i] = SRef;
-    TRefi[i] = 273.15;
+    TRefi[i] = kiv::CelsiusOffset;
 }
 
 void TPengRobinson::SetMixParameters(const TConcentrationVector& x, int n, double T,

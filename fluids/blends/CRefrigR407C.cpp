@@ -4,6 +4,7 @@
 #include "BlendCorrelations.h"
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
+#include "kivUnitConv.h"
 
 namespace {
 const TNativeFluidRegistration<20, TRefrigR407C> Registration;
@@ -82,7 +83,7 @@ double TRefrigR407C::MuGasTP(double T, double P) const {
     const double Ps = PDewT(T);
     const double muSat =
         (1.77845e-6 * T * T - 0.00136789 * T + 0.375554 - kiv::Div(33.3749, T)) / 1000;
-    return muSat + (muSat - mu1) * kiv::Ln(kiv::Div(P, Ps)) / kiv::Ln(Ps / 100000);
+    return muSat + (muSat - mu1) * kiv::Ln(kiv::Div(P, Ps)) / kiv::Ln(Ps / kiv::PaPerBar);
 }
 
 // Between the value at 1 bar and the value on the dew line, linear in pressure.
@@ -92,5 +93,5 @@ double TRefrigR407C::CondGasTP(double T, double P) const {
     if (T >= FTCK) return lambda1;
     const double Ps = PDewT(T);
     const double lambdaSat = 2.08498e-6 * T * T - 0.00156445 * T + 0.42538 - kiv::Div(38.54645, T);
-    return lambdaSat + kiv::Div((lambdaSat - lambda1) * (P - Ps), Ps - 100000);
+    return lambdaSat + kiv::Div((lambdaSat - lambda1) * (P - Ps), Ps - kiv::PaPerBar);
 }

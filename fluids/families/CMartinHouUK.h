@@ -4,6 +4,7 @@
 // a saturated-liquid density equation. Arguments and results of the operations are SI.
 #include "CRefrigerant.h"
 #include "MartinHouTerms.h"
+#include "kivUnitConv.h"
 
 #include <array>
 
@@ -27,7 +28,7 @@ public:
 
 protected:
     /// Temperature in degR with the fluid's own offset RF.
-    double Rankine(double T) const { return (T - 273.15) * 1.8 + 32 + RF; }
+    double Rankine(double T) const { return (T - kiv::CelsiusOffset) * 1.8 + 32 + RF; }
     /// m3/kg of the liquid density DL1 + DL2 t + DL3 t^2 (lbm/ft3, t in degR), for the fluids
     /// whose data give that form
     double QuadraticLiquidVolume(double T) const;

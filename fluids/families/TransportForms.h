@@ -5,6 +5,7 @@
 #include "CRefrigerant.h"
 #include "EngineMath.h"
 #include "FahrenheitFits.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -29,7 +30,7 @@ inline double Polynomial(double x, std::initializer_list<double> c) {
 enum class TIsothermRule { Linear, Logarithmic };
 
 /// Pressure of the dilute-gas end of the isotherm rule, Pa.
-inline constexpr double DilutePressure = 100000.0;
+inline constexpr double DilutePressure = kiv::PaPerBar; // 1 bar
 
 /// The isotherm rule at P; beyond Ps it extrapolates. Where Ps is 100000 Pa the two ends
 /// coincide and the result is y0.

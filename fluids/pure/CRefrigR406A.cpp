@@ -3,6 +3,7 @@
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
+#include "kivUnitConv.h"
 
 using kiv::Div;
 using kiv::Finite;
@@ -12,7 +13,6 @@ using transport::Polynomial;
 namespace {
 const TNativeFluidRegistration<28, TRefrigR406A> Registration;
 
-constexpr double PaPerBar = 100000;
 } // namespace
 
 TRefrigR406A::TRefrigR406A() {
@@ -43,11 +43,11 @@ TRefrigR406A::TRefrigR406A() {
         0, 0.08300163671, 0.002754770618, -2.116493805e-06, 6.156427982e-10, 0, 9618.079668, 0, 0,
         0};
     for (int i = 2; i <= 5; ++i) {
-        AP[i] *= PaPerBar;
-        BP[i] *= PaPerBar;
-        CP[i] *= PaPerBar;
+        AP[i] *= kiv::PaPerBar;
+        BP[i] *= kiv::PaPerBar;
+        CP[i] *= kiv::PaPerBar;
     }
-    R *= PaPerBar;
+    R *= kiv::PaPerBar;
     for (int i = 1; i <= 5; ++i)
         CPg[i] *= 1000;
 
@@ -55,19 +55,19 @@ TRefrigR406A::TRefrigR406A() {
 }
 
 double TRefrigR406A::PBubT(double T) const {
-    return Finite(PaPerBar * kiv::Exp(9.559264 - Div(2096.669, T - 21.3515)));
+    return Finite(kiv::PaPerBar * kiv::Exp(9.559264 - Div(2096.669, T - 21.3515)));
 }
 
 double TRefrigR406A::PDewT(double T) const {
-    return Finite(PaPerBar * kiv::Exp(9.931376 - Div(2261.115, T - 22.0412)));
+    return Finite(kiv::PaPerBar * kiv::Exp(9.931376 - Div(2261.115, T - 22.0412)));
 }
 
 double TRefrigR406A::TBubP(double P, double /*TGuess*/) const {
-    return SaturationTemperature(P, Div(2096.669, 9.559264 - Ln(P / PaPerBar)) + 21.3515);
+    return SaturationTemperature(P, Div(2096.669, 9.559264 - Ln(P / kiv::PaPerBar)) + 21.3515);
 }
 
 double TRefrigR406A::TDewP(double P, double /*TGuess*/) const {
-    return SaturationTemperature(P, Div(2261.115, 9.931376 - Ln(P / PaPerBar)) + 22.0412);
+    return SaturationTemperature(P, Div(2261.115, 9.931376 - Ln(P / kiv::PaPerBar)) + 22.0412);
 }
 
 double TRefrigR406A::DPDewDT(double /*T*/) const {

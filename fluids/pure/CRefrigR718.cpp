@@ -222,7 +222,7 @@ double TRefrigR718::MuGasTP(double T, double P) const {
     if (T < 175 || T > 1000) return ErrorValue;
     if (T < 280) {
         const double t = kiv::KToC(T);
-        const double p = P / 100000;
+        const double p = P / kiv::PaPerBar;
         return Finite((9.217616257965651e-6 + 1.095029244021369e-7 * t +
                        4.397578601066565e-10 * t * t + 6.005009796453013e-13 * t * t * t -
                        7.666389623566592e-7 * p) /
