@@ -13,6 +13,17 @@ using std::fabs;
 
 namespace {
 
+constexpr double TDewVTolerance_Pa = 0.1; // |PDewT - PTV| at which TDewV's bisection stops
+// TPVDewS: Newton on s(T) along the dew curve, damped by 0.2 in the first five passes.
+constexpr double DewSDiffStep_K = 0.1;     // forward step of ds/dT
+constexpr double DewSTTolerance_K = 0.05;  // converged: correction below this
+constexpr double DewSTolerance_JkgK = 1.0; // and |S - s| below this
+// The bubble bisections stop at a share of the target, or at a floor for a target near zero.
+constexpr double BubbleVShare = 100000; // TBubV: |V| / 100000
+constexpr double BubbleShare = 10000;   // TBubH, TBubS: |H| / 10000, |S| / 10000
+constexpr double BubbleHFloor_Jkg = 0.1, BubbleHTolerance_Jkg = 1e-5;    // below the floor
+constexpr double BubbleSFloor_JkgK = 0.01, BubbleSTolerance_JkgK = 1e-6; // the fixed tolerance
+
 // Bisection on [TMIN, TCK] for an increasing function y(T) = target. The pass after the last
 // allowed one is made but not accepted.
 double BubbleBisection(const std::function<double(double)>& y, double target, double tol,
@@ -106,7 +117,7 @@ double TRefrigerant::TDewV(double V, double /*TGuess*/) const {
         else
             Thi = Tm;
         if (k > FMaxIter) return ErrorValue;
-        if (fabs(fm) < 0.1) return Tm;
+        if (fabs(fm) < TDewVTolerance_Pa) return Tm;
     }
 }
 
@@ -117,12 +128,12 @@ void TRefrigerant::TPVDewS(double S, double& T, double& P, double& V, double TGu
     V = ErrorValue;
     double dT = 0.1, dS = 2.0;
     int i = 0;
-    while ((fabs(dT) > 0.05 || fabs(dS) > 1) && i < FMaxIter) {
+    while ((fabs(dT) > DewSTTolerance_K || fabs(dS) > DewSTolerance_JkgK) && i < FMaxIter) {
         P = PDewT(T);
         V = VDewT(T, -1.0);
         const double s = SDewT(T, -1.0);
-        const double s2 = SDewT(T + 0.1, -1.0);
-        dT = Div(S - s, (s2 - s) / 0.1);
+        const double s2 = SDewT(T + DewSDiffStep_K, -1.0);
+        dT = Div(S - s, (s2 - s) / DewSDiffStep_K);
         T = T + (i < 5 ? 0.2 : 1.0) * dT;
         dS = fabs(S - s);
         ++i;
@@ -175,18 +186,18 @@ double TRefrigerant::PBubT(double T) const {
 }
 
 double TRefrigerant::TBubV(double V, double /*TGuess*/) const {
-    return BubbleBisection([this](double T) { return VBubT(T); }, V, fabs(V) / 100000, FTMIN, FTCK,
-                           FMaxIter);
+    return BubbleBisection([this](double T) { return VBubT(T); }, V, fabs(V) / BubbleVShare, FTMIN,
+                           FTCK, FMaxIter);
 }
 
 double TRefrigerant::TBubH(double H, double /*TGuess*/) const {
-    const double tol = H < 0.1 ? 1e-5 : fabs(H) / 10000;
+    const double tol = H < BubbleHFloor_Jkg ? BubbleHTolerance_Jkg : fabs(H) / BubbleShare;
     return BubbleBisection([this](double T) { return HBubT(T, -1.0); }, H, tol, FTMIN, FTCK,
                            FMaxIter);
 }
 
 double TRefrigerant::TBubS(double S, double /*TGuess*/) const {
-    const double tol = S < 0.01 ? 1e-6 : fabs(S) / 10000;
+    const double tol = S < BubbleSFloor_JkgK ? BubbleSTolerance_JkgK : fabs(S) / BubbleShare;
     return BubbleBisection([this](double T) { return SBubT(T, -1.0); }, S, tol, FTMIN, FTCK,
                            FMaxIter);
 }

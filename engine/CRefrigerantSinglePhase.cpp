@@ -16,6 +16,23 @@ namespace {
 constexpr double DerivStepT = 0.05;     // K, forward step of the temperature derivatives
 constexpr double DerivStepRelV = 0.001; // relative forward step of the volume derivatives
 
+// Where the iterations stop (start values, steps and damping stay beside them).
+constexpr double RelPTolerance = 1e-4;     // |P - target| / target: volume Newton, TVP, TVSP
+constexpr double RelVStepTolerance = 1e-4; // volume Newton: |step| / the volume scale
+constexpr double FlatDPDV_PaKgM3 = 1e-6;   // volume Newton: |dP/dV| below it steps by delta
+constexpr double TStepTolerance_K = 0.01;  // TSV, THV and the (T, V) Newton: |step in T|
+constexpr double FlatSlope = 1e-8;         // TSV, THV, VTS: |slope| below it takes a fixed step
+constexpr double TDiffStep_K = 0.001;      // TSV, THV: forward step of the slope
+constexpr double TVPDiffStep_K = 0.1;      // TVP: forward step of dP/dT, and
+constexpr double TVPTTolerance_K = 0.1;    // its |step in T| at convergence, and
+constexpr double TVPFlatDPDT_PaK = 1e-6;   // |dP/dT| below which it steps by 0.1 K
+constexpr double VTSSTolerance_JkgK = 0.1; // VTS: |S - s|
+constexpr double PHTHTolerance_Jkg = 0.1;  // PHT: |h - H|
+constexpr double PHTDiffStep_Pa = 0.1;     // PHT: forward step of dh/dP
+constexpr double STolerance_JkgK = 1.0;    // (T, V) Newton: residual of s
+constexpr double HTolerance_Jkg = 100.0;   // (T, V) Newton: residual of h
+constexpr double RelVTolerance = 1e-4;     // (T, V) Newton: |step in V| / a volume of the state
+
 // Damping of the one-variable solvers: f for the first five passes, then full steps.
 double EarlyDamping(int i, double f) {
     return i < 5 ? f : 1.0;
@@ -30,13 +47,13 @@ bool VolumeNewtonPass(const TRefrigerant& m, TIsotherm& isotherm, double P, doub
     m.StatesTV(isotherm, volumes, spP, at);
     const double F = at[0].P - P;
     D = (at[1].P - P - F) / eps / V;
-    if (fabs(D) < 1e-6) {
-        if (fabs(Div(F, P)) < 1e-4) return true;
+    if (fabs(D) < FlatDPDV_PaKgM3) {
+        if (fabs(Div(F, P)) < RelPTolerance) return true;
         V = V * (1 + Sign(D) * delta);
         return false;
     }
     const double Vn = V - f * F / D;
-    if (fabs(Div(Vn - V, Vs)) < 1e-4 && fabs(Div(F, P)) < 1e-4) return true;
+    if (fabs(Div(Vn - V, Vs)) < RelVStepTolerance && fabs(Div(F, P)) < RelPTolerance) return true;
     V = Vn;
     return false;
 }
@@ -46,10 +63,10 @@ double TemperatureNewton(const std::function<double(double)>& value, double targ
                          int maxIter) {
     double T = TStart, step = 0.1;
     int i = 0;
-    while (fabs(step) > 0.01 && i <= maxIter) {
+    while (fabs(step) > TStepTolerance_K && i <= maxIter) {
         const double F = target - value(T);
-        const double D = ((target - value(T + 0.001)) - F) / 0.001;
-        step = fabs(D) > 1e-8 ? -F / D : 0.02;
+        const double D = ((target - value(T + TDiffStep_K)) - F) / TDiffStep_K;
+        step = fabs(D) > FlatSlope ? -F / D : 0.02;
         T = T + EarlyDamping(i, 0.1) * step;
         ++i;
     }
@@ -145,7 +162,7 @@ void SolveTV(const TRefrigerant& m, const TEquation& e1, const TEquation& e2, do
         const double f = opt.Damped ? EarlyDamping(i, 0.2) : 1.0;
         const double Tn = T - f * Div(r1 * d - r2 * b, det);
         const double Vn = V - f * Div(r2 * a - r1 * c, det);
-        const bool converged = fabs(Tn - T) < 0.01 && fabs(Vn - V) < opt.TolV &&
+        const bool converged = fabs(Tn - T) < TStepTolerance_K && fabs(Vn - V) < opt.TolV &&
                                ResidualSmall(e1, r1) && ResidualSmall(e2, r2);
         T = Tn;
         V = Vn;
@@ -172,7 +189,7 @@ double StartAtPressure(const TRefrigerant& m, double P, Byte xLiqGas, double TGu
         V = m.VBubP(P, -1.0);
     else
         V = Div(R * T, P);
-    return Div(m.TCK() * (1e-4 * R), P);
+    return Div(m.TCK() * (RelVTolerance * R), P);
 }
 
 } // namespace
@@ -337,9 +354,9 @@ double TRefrigerant::TVP(double V, double P, Byte xLiqGas, double TGuess) const 
         T = V < 1.5 * FVCK ? FTCK : Div(P * V, RGasConstant());
     for (int i = 0; i <= FMaxIter; ++i) {
         const double p = PTV(T, V, 1);
-        const double D = (PTV(T + 0.1, V, 1) - p) / 0.1;
-        const double Tn = fabs(D) < 1e-6 ? T + Sign(D) * 0.1 : T - (p - P) / D;
-        if (fabs(Div(p - P, P)) < 1e-4 && fabs(Tn - T) < 0.1) return Tn;
+        const double D = (PTV(T + TVPDiffStep_K, V, 1) - p) / TVPDiffStep_K;
+        const double Tn = fabs(D) < TVPFlatDPDT_PaK ? T + Sign(D) * 0.1 : T - (p - P) / D;
+        if (fabs(Div(p - P, P)) < RelPTolerance && fabs(Tn - T) < TVPTTolerance_K) return Tn;
         T = Tn;
     }
     return ErrorValue;
@@ -360,10 +377,10 @@ double TRefrigerant::VTS(double T, double S, Byte xLiqGas, double VGuess) const 
     double step = 10 * tau;
     double F = S - STV(T, V, 1);
     int i = 0;
-    while (fabs(step) > tau && fabs(F) > 0.1 && i <= FMaxIter) {
+    while (fabs(step) > tau && fabs(F) > VTSSTolerance_JkgK && i <= FMaxIter) {
         F = S - STV(T, V, 1);
         const double D = ((S - STV(T, V + dV, 1)) - F) / dV;
-        step = fabs(D) > 1e-8 ? -F / D : 5 * tau;
+        step = fabs(D) > FlatSlope ? -F / D : 5 * tau;
         V = V + EarlyDamping(i, 0.1) * step;
         ++i;
     }
@@ -385,9 +402,9 @@ double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const 
     double P = PGuess > 0 ? PGuess : 0.9 * FPCK;
     double F = HTP(T, P, xLiqGas, -1.0) - H;
     int i = 0;
-    while (fabs(F) > 0.1 && i < FMaxIter) {
+    while (fabs(F) > PHTHTolerance_Jkg && i < FMaxIter) {
         F = HTP(T, P, xLiqGas, -1.0) - H;
-        const double D = (HTP(T, P + 0.1, xLiqGas, -1.0) - H - F) / 0.1;
+        const double D = (HTP(T, P + PHTDiffStep_Pa, xLiqGas, -1.0) - H - F) / PHTDiffStep_Pa;
         P = P - Div(F, D);
         ++i;
     }
@@ -436,8 +453,8 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, 
     if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation)
         return CompressedLiquidTV(true, S, P, T, V);
     const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
-    SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T, V,
-            {tolV, true, false});
+    SolveTV(*this, {TQuantity::Entropy, S, STolerance_JkgK, false},
+            {TQuantity::Pressure, P, RelPTolerance, true}, T, V, {tolV, true, false});
 }
 
 void TRefrigerant::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
@@ -445,8 +462,8 @@ void TRefrigerant::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, 
     if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation)
         return CompressedLiquidTV(false, H, P, T, V);
     const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
-    SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
-            V, {tolV, false, true});
+    SolveTV(*this, {TQuantity::Enthalpy, H, HTolerance_Jkg, false},
+            {TQuantity::Pressure, P, RelPTolerance, true}, T, V, {tolV, false, true});
 }
 
 void TRefrigerant::TVHS(double H, double S, double& T, double& V, Byte xLiqGas, double TGuess,
@@ -460,9 +477,9 @@ void TRefrigerant::TVHS(double H, double S, double& T, double& V, Byte xLiqGas, 
         V = VBubP(Pm, -1.0);
     else
         V = Div(R * T, Pm);
-    const double tolV = Div(FTCK * (1e-4 * R), Pm);
-    SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Entropy, S, 1.0, false}, T,
-            V, {tolV, false, true});
+    const double tolV = Div(FTCK * (RelVTolerance * R), Pm);
+    SolveTV(*this, {TQuantity::Enthalpy, H, HTolerance_Jkg, false},
+            {TQuantity::Entropy, S, STolerance_JkgK, false}, T, V, {tolV, false, true});
 }
 
 void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGuess,
@@ -471,9 +488,9 @@ void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGue
     try {
         T = TGuess > 0 ? TGuess : FTCK - 2;
         V = VGuess > 0 ? VGuess : VBubT(T);
-        const double tolV = 1e-4 * V;
-        SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
-                V, {tolV, true, false});
+        const double tolV = RelVTolerance * V;
+        SolveTV(*this, {TQuantity::Entropy, S, STolerance_JkgK, false},
+                {TQuantity::Pressure, P, RelPTolerance, true}, T, V, {tolV, true, false});
     } catch (...) {
         T = ErrorValue;
         V = ErrorValue;

@@ -8,6 +8,8 @@ using kiv::Div;
 
 namespace {
 
+constexpr double CpDiffStep_K = 0.05; // difference step of the heat capacities along an isobar
+
 // Quality on the line through the saturated states; not clipped, so subcooled or superheated
 // states give X < 0 or X > 1.
 double MixtureOf(double X, double dew, double bub) {
@@ -21,9 +23,9 @@ double MixtureOf(double X, double dew, double bub) {
 
 double TRefrigerant::CpGasTP(double T, double P, double VGuess) const {
     const double V1 = VTP(T, P, 1, VGuess);
-    const double V2 = VTP(T + 0.05, P, 1, VGuess);
+    const double V2 = VTP(T + CpDiffStep_K, P, 1, VGuess);
     if (IsErrorValue(V1) || IsErrorValue(V2)) return ErrorValue;
-    return (HTV(T + 0.05, V2, 1) - HTV(T, V1, 1)) / 0.05;
+    return (HTV(T + CpDiffStep_K, V2, 1) - HTV(T, V1, 1)) / CpDiffStep_K;
 }
 
 double TRefrigerant::CvGasTV(double T, double V) const {
@@ -45,9 +47,9 @@ double TRefrigerant::IsentExpTV(double T, double V) const {
 
 double TRefrigerant::CpBubT(double T, double VGuess) const {
     const double h1 = HBubT(T, VGuess);
-    const double h0 = HBubT(T - 0.05, VGuess);
+    const double h0 = HBubT(T - CpDiffStep_K, VGuess);
     if (IsErrorValue(h1) || IsErrorValue(h0)) return ErrorValue;
-    return (h1 - h0) / 0.05;
+    return (h1 - h0) / CpDiffStep_K;
 }
 
 double TRefrigerant::CpDewT(double T) const {

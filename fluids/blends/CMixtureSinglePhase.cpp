@@ -31,6 +31,12 @@ constexpr double DerivStepT = 0.05;     // K, as the partial derivatives of the 
 constexpr double DerivStepRelV = 0.001; // relative volume step, as the base
 constexpr int TVNewtonLimit = 51;       // iterations 0..50
 constexpr double TVDamping = 0.2;
+// Converged when the step in T, the step in v (relative to the start volume) and the pressure
+// residual (relative) are below these, as in the base's (T, V) Newton, and the caloric residual
+// below its own.
+constexpr double TVTTolerance_K = 0.01;
+constexpr double TVRelVTolerance = 1e-4;
+constexpr double TVRelPTolerance = 1e-4;
 
 // The constants that set TVSP and TVHP apart.
 struct TTVNewton {
@@ -71,7 +77,7 @@ void SolveTv(const TMixture& m, const TTVNewton& N, double Target, double P, boo
              double& v) {
     const TConcentrationVector z = m.Composition();
     StartTv(m, N, z, P, Liquid, T, v);
-    const double tolV = 1e-4 * v;
+    const double tolV = TVRelVTolerance * v;
     for (int i = 0; i < TVNewtonLimit; ++i) {
         const double q = Caloric(m, N, z, T, v), p = m.PressureTv(z, T, v);
         const double dv = DerivStepRelV * v;
@@ -83,8 +89,9 @@ void SolveTv(const TMixture& m, const TTVNewton& N, double Target, double P, boo
         const double lambda = i <= N.LastDamped ? TVDamping : 1.0;
         const double Tn = T - lambda * Div((q - Target) * pv - (p - P) * qv, det);
         const double vn = v - lambda * Div((p - P) * qT - (q - Target) * pT, det);
-        const bool converged = std::fabs(Tn - T) < 0.01 && std::fabs(vn - v) < tolV &&
-                               std::fabs(p - P) / P < 1e-4 && std::fabs(q - Target) < N.CaloricTol;
+        const bool converged = std::fabs(Tn - T) < TVTTolerance_K && std::fabs(vn - v) < tolV &&
+                               std::fabs(p - P) / P < TVRelPTolerance &&
+                               std::fabs(q - Target) < N.CaloricTol;
         T = Tn;
         v = vn;
         if (converged) return;

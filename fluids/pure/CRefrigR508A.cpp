@@ -3,6 +3,7 @@
 #include "DiagramDefaults.h"
 #include "FluidRegistration.h"
 #include "TransportForms.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 
@@ -13,19 +14,21 @@ using transport::Polynomial;
 namespace {
 const TNativeFluidRegistration<27, TRefrigR508A> Registration;
 
-constexpr double PaPerBar = 100000;
+constexpr double HalleyTolerance_bar = 1e-5; // correction at which POf stops
+constexpr int HalleyPasses = 50;             // corrections at most
 
 /// T = a L^3 + b L^2 + c L + d with L = ln(p/bar).
 struct TTemperatureCubic {
     double a, b, c, d;
 
     double TOf(double P) const {
-        const double L = kiv::Ln(P / PaPerBar);
+        const double L = kiv::Ln(P / kiv::PaPerBar);
         return Finite(((a * L + b) * L + c) * L + d);
     }
 
-    // Halley's iteration on x in bar from 1 bar; stops when a correction is below 1e-5 bar or
-    // after 50 of them, returning the value before the last correction.
+    // Halley's iteration on x in bar from 1 bar; stops when a correction is below
+    // HalleyTolerance_bar or after HalleyPasses of them, returning the value before the last
+    // correction.
     double POf(double T) const {
         double x = 1;
         for (int i = 0;; ++i) {
@@ -34,7 +37,8 @@ struct TTemperatureCubic {
             const double h1 = (3 * a * L * L + 2 * b * L + c) / x;
             const double h2 = (2 * b * (1 - L) + 3 * a * L * (2 - L) - c) / (x * x);
             const double xn = x - Div(h, h1) - Div(h * h * h2, 2 * h1 * h1 * h1);
-            if (std::fabs(x - xn) < 1e-5 || i == 50) return Finite(PaPerBar * x);
+            if (std::fabs(x - xn) < HalleyTolerance_bar || i == HalleyPasses)
+                return Finite(kiv::PaPerBar * x);
             x = xn;
         }
     }
