@@ -8,10 +8,6 @@
 
 namespace {
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 TEST(BlendClasses, ComponentsAndLiquidOfEachBlend) {
     for (const TBlendEntry& e : BlendEntries()) {
         const auto m = CreateBlend(e.Entry);
@@ -56,12 +52,12 @@ TEST(BlendClasses, R407FIsThreeComponentsInEveryOperation) {
         return x[1] > 0 && x[2] > 0 && x[3] > 0 && std::fabs(x[1] + x[2] + x[3] - 1) < 1e-9 &&
                x[4] == 0;
     };
-    ASSERT_FALSE(IsError(m->PBubT(270)));
+    ASSERT_FALSE(IsErrorValue(m->PBubT(270)));
     EXPECT_TRUE(threeFractions(m->VapourComposition()));
-    ASSERT_FALSE(IsError(m->TDewP(5e5, -1)));
+    ASSERT_FALSE(IsErrorValue(m->TDewP(5e5, -1)));
     EXPECT_TRUE(threeFractions(m->LiquidComposition()));
     const double X = m->XTP(270, 0.5 * (m->PBubT(270) + m->PDewT(270)));
-    ASSERT_FALSE(IsError(X));
+    ASSERT_FALSE(IsErrorValue(X));
     EXPECT_TRUE(threeFractions(m->LiquidComposition()));
     EXPECT_TRUE(threeFractions(m->VapourComposition()));
     EXPECT_GT(m->VapourComposition()[1], m->LiquidComposition()[1]) << "R32 is the volatile one";
@@ -87,7 +83,7 @@ TEST(BlendClasses, FittedCorrelationsAgreeWithTheEquationOfState) {
         for (double T : {c.T1, c.T2}) {
             TConcentrationVector w;
             const double Pb = m->BubblePressure(T, w), Pd = m->DewPressure(T, w);
-            ASSERT_FALSE(IsError(Pb) || IsError(Pd)) << c.Entry << " at " << T;
+            ASSERT_FALSE(IsErrorValue(Pb) || IsErrorValue(Pd)) << c.Entry << " at " << T;
             if (c.Bubble) {
                 EXPECT_NEAR(m->PBubT(T), Pb, 0.05 * Pb) << c.Entry << " at " << T;
             }
@@ -128,8 +124,8 @@ TEST(BlendClasses, TransportCorrelations) {
         EXPECT_NEAR(c.Value, c.Expected, c.Tol * c.Expected) << c.Name;
     for (int entry : {13, 18, 19, 25, 47}) {
         const auto m = CreateBlend(entry);
-        EXPECT_TRUE(IsError(m->MuBubT(T)) && IsError(m->CondBubT(T)) &&
-                    IsError(m->MuGasTP(T, 1e5)) && IsError(m->CondGasTP(T, 1e5)))
+        EXPECT_TRUE(IsErrorValue(m->MuBubT(T)) && IsErrorValue(m->CondBubT(T)) &&
+                    IsErrorValue(m->MuGasTP(T, 1e5)) && IsErrorValue(m->CondGasTP(T, 1e5)))
             << entry;
     }
 }

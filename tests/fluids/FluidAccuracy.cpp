@@ -14,16 +14,12 @@ using Q = TAccuracyQuantity;
 constexpr double CriticalMargin = 3.0; // K below the critical temperature
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
-bool IsError(double x) {
-    return x == ErrorValue || !std::isfinite(x);
-}
-
 // Keeps the deviation of larger magnitude; a state without a value is counted apart (and, for
 // the envelope, misses its target). Returns the deviation of this state, infinite without a
 // value.
 double Record(TWorstDeviation& W, double Model, double Deviation, double T, double P) {
     ++W.Count;
-    if (IsError(Model)) {
+    if (IsErrorValue(Model)) {
         ++W.NoValue;
         return Infinite;
     }
@@ -78,14 +74,14 @@ const TReferenceSaturation* AnchorRow(const std::vector<const TReferenceSaturati
 }
 
 double Density(double v) {
-    return IsError(v) ? v : 1 / v;
+    return IsErrorValue(v) ? v : 1 / v;
 }
 
 // Latent heat as the tables give it: saturated vapour minus saturated liquid at one
 // temperature (for a blend the dew and the bubble point of that temperature).
 double LatentHeat(const TRefrigerantWrapper& W, double T) {
     const double hv = W.HDewT(T, -1), hl = W.HBubT(T, -1);
-    return IsError(hv) || IsError(hl) ? ErrorValue : hv - hl;
+    return IsErrorValue(hv) || IsErrorValue(hl) ? ErrorValue : hv - hl;
 }
 
 void MeasureSaturation(const TRefrigerantWrapper& W,
@@ -113,7 +109,7 @@ void MeasureGlide(const TRefrigerantWrapper& W, const TReferenceTable& Table,
     const double reference = ReferenceDewTemperature(Table, P) - Anchor.T;
     if (!std::isfinite(reference)) return;
     const double tDew = W.TDewP(P, -1), tBub = W.TBubP(P, -1);
-    const double model = IsError(tDew) || IsError(tBub) ? ErrorValue : tDew - tBub;
+    const double model = IsErrorValue(tDew) || IsErrorValue(tBub) ? ErrorValue : tDew - tBub;
     Record(R[Q::Glide], model, model - reference, Anchor.T, P);
 }
 
@@ -152,7 +148,8 @@ void MeasureGrid(const TRefrigerantWrapper& W, const TReferenceTable& Table,
                                              s.T, s.P));
         if (Checked(Row, Q::DeltaH) && Anchor) {
             const double h = W.HTP(s.T, s.P, branch, -1);
-            const double model = IsError(h) || IsError(HAnchor) ? ErrorValue : h - HAnchor;
+            const double model =
+                IsErrorValue(h) || IsErrorValue(HAnchor) ? ErrorValue : h - HAnchor;
             check.Add(Q::DeltaH,
                       Record(R[Q::DeltaH], model, (model - (s.H - Anchor->HLiq)) / 1000, s.T, s.P));
         }
@@ -179,11 +176,12 @@ void MeasureCompressedLiquid(const TRefrigerantWrapper& W, const TReferenceTable
         if (s.Phase != TReferencePhase::Liquid || !InsideTheModel(M, Table, Row, s) || !Anchor)
             continue;
         const double v = W.VTP(s.T, s.P, 0, -1), h = W.HTP(s.T, s.P, 0, -1);
-        const double dh = IsError(h) || IsError(HAnchor) ? ErrorValue : h - HAnchor;
+        const double dh = IsErrorValue(h) || IsErrorValue(HAnchor) ? ErrorValue : h - HAnchor;
         const TLiquid l{s.T, s.P, dh, 100 * (Density(v) / s.Rho - 1),
                         (dh - (s.H - Anchor->HLiq)) / 1000};
         states.push_back(l);
-        const bool met = !IsError(dh) && std::fabs(l.Rho) <= CompressedLiquidTargets.LiquidRho &&
+        const bool met = !IsErrorValue(dh) &&
+                         std::fabs(l.Rho) <= CompressedLiquidTargets.LiquidRho &&
                          std::fabs(l.H) <= CompressedLiquidTargets.LiquidDeltaH;
         compared.push_back({s.T, s.P, 0, met, met ? Q::LiquidRho : Q::LiquidDeltaH});
     }

@@ -1,7 +1,9 @@
 // Identities every registered fluid must meet, whatever its equations, CO2 among them:
 // saturation round trips, single-phase round trips, the Clapeyron equation where the model
-// gives dp/dT, equal Gibbs energies of the saturated phases, and the quality of a two-phase
-// mixture given back by the flash.
+// gives dp/dT, equal Gibbs energies of the saturated phases, the quality of a two-phase
+// mixture given back by the flash, and dh = T ds + v dP with the Maxwell relation of the
+// equation of state; per-fluid tolerances with their reasons in LimitsOf.
+#include "CMartinHouUK.h"
 #include "CMixture.h"
 #include "CRefrigWrapper.h"
 #include "kivUnitConv.h"
@@ -14,10 +16,6 @@
 #include <vector>
 
 namespace {
-
-bool IsError(double x) {
-    return x == ErrorValue || !std::isfinite(x);
-}
 
 // Where a fluid's solvers cannot meet the common expectations, and why.
 struct TSolverLimits {
@@ -35,10 +33,18 @@ struct TSolverLimits {
     /// K: the blend model's flash runs on its equation of state, while TBubP and TDewP of a
     /// blend with fitted pressures invert the fit; the two part by up to 0.06 K.
     double FlashT = 0.01;
+    /// Relative residual of dh = T ds + v dP between pressure, enthalpy and entropy of the
+    /// equation of state (central differences leave about 1e-7).
+    double StateEquation = 2e-6;
+    /// Relative difference of (ds/dV)_T and (dp/dT)_V.
+    double Maxwell = 1e-4;
 };
 
 TSolverLimits LimitsOf(const std::string& RNumber) {
-    if (RNumber == "R410B") return {.BubbleFromDewCurve = true};
+    // R410B's caloric equations take the gas constant 0.110023, its pressure equation 0.110022.
+    if (RNumber == "R410B") return {.BubbleFromDewCurve = true, .StateEquation = 2e-5};
+    // Ammonia's pressure takes 4.080162 for PCK VCK/(R TCK), 4e-5 more than its constants give.
+    if (RNumber == "R717") return {.StateEquation = 5e-5};
     if (RNumber == "R729") return {.LatentHeatAtDewPressure = true};
     return {};
 }
@@ -61,11 +67,17 @@ protected:
         const double lo = std::max(W.TMin(), Limits().TLow);
         double hi = Limits().THigh > 0 ? Limits().THigh : W.TCK() - 3;
         const double tAtPMax = W.TBubP(W.PMax(), -1); // none when PMax is above the critical
-        if (!IsError(tAtPMax)) hi = std::min(hi, tAtPMax);
+        if (!IsErrorValue(tAtPMax)) hi = std::min(hi, tAtPMax);
         return {lo + 0.1 * (hi - lo), lo + 0.5 * (hi - lo), lo + 0.9 * (hi - lo)};
     }
     TSolverLimits Limits() const {
         TSolverLimits limits = LimitsOf(W.RNumber());
+        // The English-unit constants of the published sets (gas constant to six digits, degR
+        // offsets of 459.69 and 459.7, 0.185053 Btu per psia ft3) agree with SI to about 1e-4.
+        if (dynamic_cast<const TMartinHouUK*>(W.Refrigerant.get())) {
+            limits.StateEquation = 2e-4;
+            limits.Maxwell = 2e-4;
+        }
         if (dynamic_cast<const TMixture*>(W.Refrigerant.get())) {
             limits.Quality = 1e-3;
             limits.FlashT = 0.06;
@@ -78,7 +90,7 @@ protected:
 TEST_P(FluidConsistency, SaturationPressureAndTemperatureRoundTrip) {
     for (double T : Temperatures()) {
         const double pDew = W.PDewT(T), pBub = W.PBubT(T);
-        ASSERT_FALSE(IsError(pDew) || IsError(pBub)) << "at " << T << " K";
+        ASSERT_FALSE(IsErrorValue(pDew) || IsErrorValue(pBub)) << "at " << T << " K";
         EXPECT_NEAR(W.TDewP(pDew, -1), T, Limits().RoundTrip) << "dew at " << T << " K";
         if (Limits().BubbleFromDewCurve)
             EXPECT_EQ(W.TBubP(pBub, -1), W.TDewP(pBub, -1)) << "bubble at " << T << " K";
@@ -106,10 +118,10 @@ TEST_P(FluidConsistency, QualityOfAMixtureComesBack) {
     for (double T : Temperatures()) {
         const double P = W.PDewT(T);
         const double tBub = W.TBubP(P, -1), tDew = W.TDewP(P, -1);
-        ASSERT_FALSE(IsError(tBub) || IsError(tDew)) << "at " << P << " Pa";
+        ASSERT_FALSE(IsErrorValue(tBub) || IsErrorValue(tDew)) << "at " << P << " Pa";
         for (double x : {0.0, 0.3, 0.75}) {
             const double H = W.HPX(P, x, -1);
-            ASSERT_FALSE(IsError(H)) << "HPX at " << P << " Pa, x " << x;
+            ASSERT_FALSE(IsErrorValue(H)) << "HPX at " << P << " Pa, x " << x;
             double t = 0, q = 0;
             W.TXPH(P, H, t, q, -1);
             EXPECT_NEAR(q, x, Limits().Quality) << "TXPH at " << P << " Pa, x " << x;
@@ -124,7 +136,8 @@ TEST_P(FluidConsistency, SuperheatedStatesRoundTrip) {
     for (double T : Temperatures()) {
         const double P = W.PDewT(T), Ts = T + 15;
         const double V = W.VTP(Ts, P, 1, -1), H = W.HTP(Ts, P, 1, -1), S = W.STP(Ts, P, 1, -1);
-        ASSERT_FALSE(IsError(V) || IsError(H) || IsError(S)) << "at " << Ts << " K, " << P;
+        ASSERT_FALSE(IsErrorValue(V) || IsErrorValue(H) || IsErrorValue(S))
+            << "at " << Ts << " K, " << P;
         double t = 0, v = 0;
         W.TVHP(H, P, t, v, 1, -1, -1);
         EXPECT_NEAR(t, Ts, 0.05) << "TVHP at " << Ts << " K";
@@ -174,6 +187,31 @@ TEST_P(FluidConsistency, DiagramsOpenAroundTheCriticalPoint) {
     EXPECT_GT(m.InitDiagramValsTs().TInitMax, tc);
     EXPECT_GT(m.InitDiagramValsHs().PInitMax, pc);
     EXPECT_GT(m.InitDiagramValsHs().TInitMax, tc);
+}
+
+// dh = T ds + v dP along T (V fixed) and along V (T fixed), and the Maxwell relation
+// (ds/dV)_T = (dp/dT)_V, in a dilute gas, a dense gas and a supercritical state: pressure,
+// enthalpy and entropy belong to one equation of state.
+TEST_P(FluidConsistency, EnthalpyEntropyAndPressureAgree) {
+    const TRefrigerant& m = *W.Refrigerant;
+    const double Tc = m.TCK(), Vc = m.VCK();
+    // residual of dh = T ds + v dP against the size of its terms
+    const auto gibbs = [](double T, double V, double dh, double ds, double dp) {
+        return (T * ds + V * dp - dh) / (std::fabs(T * ds) + std::fabs(V * dp));
+    };
+    for (const auto& [T, V] :
+         {std::pair{0.8 * Tc, 40 * Vc}, {0.95 * Tc, 6 * Vc}, {1.3 * Tc, 2 * Vc}}) {
+        const double dT = 1e-3 * T, dV = 1e-4 * V;
+        const auto h = [&](double t, double v) { return m.HTV(t, v, 1); };
+        const auto s = [&](double t, double v) { return m.STV(t, v, 1); };
+        const auto p = [&](double t, double v) { return m.PTV(t, v, 1); };
+        const auto dByT = [&](auto f) { return f(T + dT, V) - f(T - dT, V); };
+        const auto dByV = [&](auto f) { return f(T, V + dV) - f(T, V - dV); };
+        const double tol = Limits().StateEquation;
+        EXPECT_NEAR(gibbs(T, V, dByT(h), dByT(s), dByT(p)), 0, tol) << "along T at " << T;
+        EXPECT_NEAR(gibbs(T, V, dByV(h), dByV(s), dByV(p)), 0, tol) << "along V at " << T;
+        EXPECT_NEAR(dByV(s) / dV / (dByT(p) / dT), 1, Limits().Maxwell) << "Maxwell at " << T;
+    }
 }
 
 std::string FluidName(const testing::TestParamInfo<int>& Info) {

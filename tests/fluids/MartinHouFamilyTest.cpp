@@ -1,6 +1,6 @@
-// The three Martin–Hou families: the rules of the sixth term, the ideal-gas limit, the
-// consistency of pressure, enthalpy and entropy, and the caps and constants of their
-// saturation equations.
+// The three Martin–Hou families: the rules of the sixth term, the ideal-gas limit, and the caps
+// and constants of their saturation equations (the identities of their equations of state are
+// the all-fluid fixture's).
 #include "CRefrigR12.h"
 #include "CRefrigR22.h"
 #include "CRefrigR410A.h"
@@ -66,35 +66,6 @@ TEST_P(MartinHouFamily, IdealGasAtLargeVolume) {
     const TRefrigerant& m = *GetParam().Fluid;
     for (double T : {250.0, 400.0, 800.0})
         EXPECT_NEAR(m.PTV(T, 1e5, 1) * 1e5 / (GetParam().R * T), 1, GetParam().Tol) << T;
-}
-
-// dh = T ds + v dp along T (V fixed) and along V (T fixed), and the Maxwell relation
-// (ds/dV)_T = (dp/dT)_V: pressure, enthalpy and entropy belong to one equation of state.
-TEST_P(MartinHouFamily, EnthalpyEntropyAndPressureAgree) {
-    const TRefrigerant& m = *GetParam().Fluid;
-    const double tol = GetParam().Tol;
-    // residual of dh = T ds + v dp against the size of its terms
-    const auto gibbs = [](double T, double V, double dh, double ds, double dp) {
-        return (T * ds + V * dp - dh) / (std::fabs(T * ds) + std::fabs(V * dp));
-    };
-    for (const auto& [T, V] : {std::pair{300.0, 0.05}, {350.0, 0.01}, {500.0, 0.02}}) {
-        const double dT = 1e-3, dV = 1e-5 * V;
-        const auto diff = [&](auto f, double t1, double v1, double t0, double v0) {
-            return f(t1, v1, 1) - f(t0, v0, 1);
-        };
-        const auto h = [&](double t, double v, Byte x) { return m.HTV(t, v, x); };
-        const auto s = [&](double t, double v, Byte x) { return m.STV(t, v, x); };
-        const auto p = [&](double t, double v, Byte x) { return m.PTV(t, v, x); };
-        const double dpT = diff(p, T + dT, V, T - dT, V);
-        EXPECT_NEAR(gibbs(T, V, diff(h, T + dT, V, T - dT, V), diff(s, T + dT, V, T - dT, V), dpT),
-                    0, tol)
-            << "along T at " << T << " K, " << V << " m3/kg";
-        const double dsV = diff(s, T, V + dV, T, V - dV);
-        EXPECT_NEAR(gibbs(T, V, diff(h, T, V + dV, T, V - dV), dsV, diff(p, T, V + dV, T, V - dV)),
-                    0, tol)
-            << "along V at " << T << " K, " << V << " m3/kg";
-        EXPECT_NEAR((dsV / (2 * dV)) / (dpT / (2 * dT)), 1, tol) << T << ' ' << V;
-    }
 }
 
 std::string FamilyName(const testing::TestParamInfo<TFamilyCase>& Info) {

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool IsError(double x) {
-    return x == ErrorValue;
-}
-
 double Sum(const TConcentrationVector& x, int n) {
     double s = 0;
     for (int i = 1; i <= n; ++i)
@@ -28,7 +24,7 @@ TEST(BlendSaturation, DewAboveBubbleAndBothSolversAgree) {
             TConcentrationVector y, x;
             const double Tb = m->BubbleTemperature(P, y);
             const double Td = m->DewTemperature(P, x);
-            ASSERT_FALSE(IsError(Tb) || IsError(Td)) << e.RNumber << " at " << P;
+            ASSERT_FALSE(IsErrorValue(Tb) || IsErrorValue(Td)) << e.RNumber << " at " << P;
             if (e.Zeotrope)
                 EXPECT_GT(Td - Tb, 0.3) << e.RNumber << " at " << P;
             else
@@ -45,11 +41,11 @@ TEST(BlendSaturation, DewAboveBubbleAndBothSolversAgree) {
 TEST(BlendSaturation, IncipientPhasesAreWrittenAndEnrichedAsVolatilityOrders) {
     const auto m = CreateBlend(13);
     const TConcentrationVector z = m->Composition();
-    ASSERT_FALSE(IsError(m->PBubT(270)));
+    ASSERT_FALSE(IsErrorValue(m->PBubT(270)));
     const TConcentrationVector y = m->VapourComposition();
     EXPECT_GT(y[1], z[1]);
     EXPECT_LT(y[3], z[3]);
-    ASSERT_FALSE(IsError(m->TDewP(3e5, -1)));
+    ASSERT_FALSE(IsErrorValue(m->TDewP(3e5, -1)));
     const TConcentrationVector x = m->LiquidComposition();
     EXPECT_LT(x[1], z[1]);
     EXPECT_GT(x[3], z[3]);
@@ -62,9 +58,9 @@ TEST(BlendSaturation, NoSaturationAboveTheCriticalRegion) {
     for (int entry : {13, 20, 25}) {
         const auto m = CreateBlend(entry);
         TConcentrationVector w;
-        EXPECT_TRUE(IsError(m->BubblePressure(m->TCK() + 25, w))) << entry;
-        EXPECT_TRUE(IsError(m->DewPressure(m->TCK() + 25, w))) << entry;
-        EXPECT_TRUE(IsError(m->BubbleTemperature(1.5 * m->PCK(), w))) << entry;
+        EXPECT_TRUE(IsErrorValue(m->BubblePressure(m->TCK() + 25, w))) << entry;
+        EXPECT_TRUE(IsErrorValue(m->DewPressure(m->TCK() + 25, w))) << entry;
+        EXPECT_TRUE(IsErrorValue(m->BubbleTemperature(1.5 * m->PCK(), w))) << entry;
     }
 }
 
@@ -102,7 +98,7 @@ TEST(BlendFlash, TwoPhaseRoundTripAgreesWithTheIsothermalFlash) {
         const TConcentrationVector z = m->Composition();
         const double Tb = m->TBubP(FlashP, -1), Td = m->TDewP(FlashP, -1);
         const double h = m->HPX(FlashP, 0.5, -1);
-        ASSERT_FALSE(IsError(h)) << entry;
+        ASSERT_FALSE(IsErrorValue(h)) << entry;
         double T = 0, X = 0;
         m->TXPH(FlashP, h, T, X, -1);
         EXPECT_GT(T, Tb) << entry;
@@ -123,7 +119,7 @@ TEST(BlendFlash, QualityZeroAndOneAreTheSaturatedStates) {
         EXPECT_NEAR(m->HPX(FlashP, 1, -1), hv, 0.001 * (hv - hl)) << entry;
         const double sl = m->SBubP(FlashP, -1, -1), sv = m->SDewP(FlashP, -1, -1);
         EXPECT_NEAR(m->SPX(FlashP, 1, -1), sv, 0.001 * (sv - sl)) << entry;
-        EXPECT_TRUE(IsError(m->HPX(FlashP, 1.5, -1))) << entry << ": outside the two phases";
+        EXPECT_TRUE(IsErrorValue(m->HPX(FlashP, 1.5, -1))) << entry << ": outside the two phases";
     }
 }
 
@@ -162,15 +158,15 @@ TEST(BlendFlash, XTPOfOneComponentHasNoValueOffItsVapourPressure) {
     TConcentrationVector w;
     const double Pb = m->BubblePressure(T, w), Pd = m->DewPressure(T, w);
     EXPECT_NEAR(Pb, Pd, 1e-5 * Pb);
-    EXPECT_TRUE(IsError(m->XTP(T, Pb + 1000)));
-    EXPECT_TRUE(IsError(m->XTP(T, Pd - 1000)));
+    EXPECT_TRUE(IsErrorValue(m->XTP(T, Pb + 1000)));
+    EXPECT_TRUE(IsErrorValue(m->XTP(T, Pd - 1000)));
 }
 
 TEST(BlendSinglePhase, StatesOfGivenEnthalpyOrEntropyAndPressureComeBack) {
     for (const TBlendEntry& e : BlendEntries()) {
         const auto m = CreateBlend(e.Entry);
         const double P = 2e5, T = m->TDewP(P, -1) + 20;
-        ASSERT_FALSE(IsError(T)) << e.RNumber;
+        ASSERT_FALSE(IsErrorValue(T)) << e.RNumber;
         double T2 = 0, V2 = 0;
         m->TVHP(m->HTP(T, P, 1, -1), P, T2, V2, 1, -1, -1);
         EXPECT_NEAR(T2, T, 0.01) << e.RNumber;
@@ -178,7 +174,7 @@ TEST(BlendSinglePhase, StatesOfGivenEnthalpyOrEntropyAndPressureComeBack) {
         // An isentropic compression to three times the pressure keeps the entropy.
         const double s = m->STP(T, P, 1, -1);
         m->TVSP(s, 3 * P, T2, V2, 1, -1, -1);
-        ASSERT_FALSE(IsError(T2)) << e.RNumber;
+        ASSERT_FALSE(IsErrorValue(T2)) << e.RNumber;
         EXPECT_GT(T2, T) << e.RNumber;
         EXPECT_NEAR(m->STV(T2, V2, 1), s, 0.05) << e.RNumber;
         EXPECT_NEAR(m->PTV(T2, V2, 1), 3 * P, 3e-4 * P) << e.RNumber;
@@ -206,24 +202,24 @@ TEST(BlendBadInput, WrapperGivesErrorValue) {
     TRefrigerantWrapper w;
     w.SetRNumber("R401B");
     ASSERT_TRUE(w.Refrigerant);
-    EXPECT_TRUE(IsError(w.PBubT(400))) << "above the critical region";
+    EXPECT_TRUE(IsErrorValue(w.PBubT(400))) << "above the critical region";
     double T = 0, X = 0;
     w.TXPH(6e6, 3e5, T, X, -1);
-    EXPECT_TRUE(IsError(T) && IsError(X)) << "no two phases above the critical pressure";
+    EXPECT_TRUE(IsErrorValue(T) && IsErrorValue(X)) << "no two phases above the critical pressure";
 
     TConcentrationVector c;
     c[1] = 0.5, c[2] = 0.5, c[3] = 0.5;
     w.SetConcentrations(c);
-    EXPECT_TRUE(IsError(w.PBubT(260)));
-    EXPECT_TRUE(IsError(w.HTP(300, 1e5, 1, -1)));
+    EXPECT_TRUE(IsErrorValue(w.PBubT(260)));
+    EXPECT_TRUE(IsErrorValue(w.HTP(300, 1e5, 1, -1)));
     w.TXPH(3e5, 3e5, T, X, -1);
-    EXPECT_TRUE(IsError(T) && IsError(X));
+    EXPECT_TRUE(IsErrorValue(T) && IsErrorValue(X));
     c[1] = 1.2, c[2] = -0.1, c[3] = -0.1;
     w.SetConcentrations(c);
-    EXPECT_TRUE(IsError(w.PDewT(260)));
+    EXPECT_TRUE(IsErrorValue(w.PDewT(260)));
     w.SetRNumber("R404A"); // correlations refuse it too
     w.SetConcentrations(c);
-    EXPECT_TRUE(IsError(w.PBubT(233.15)));
+    EXPECT_TRUE(IsErrorValue(w.PBubT(233.15)));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The Reynolds P-2, P-3 and P-4 fluids and the five fluids with formulations of their own:
-// pressure, enthalpy and entropy of one equation of state, the caps of the saturation equations,
-// the pinned values and the replaced operations of methane, air and argon.
+// The Reynolds P-2, P-3 and P-4 fluids and the five fluids with formulations of their own: the
+// caps of the saturation equations, the pinned values and the replaced operations of methane,
+// air and argon (the identities of their equations of state are the all-fluid fixture's).
 #include "CRefrigCatalogue.h"
 #include "CRefrigR290.h"
 #include "CRefrigR50.h"
@@ -37,31 +37,6 @@ protected:
     }
     std::unique_ptr<TRefrigerant> M;
 };
-
-// dh = T ds + v dp along T (V fixed) and along V (T fixed), and (ds/dV)_T = (dp/dT)_V, in a
-// dilute gas, a dense gas and a supercritical state: the enthalpy and entropy integrals belong
-// to the pressure equation.
-TEST_P(ReynoldsFluid, EnthalpyEntropyAndPressureAgree) {
-    const double Tc = M->TCK(), Vc = M->VCK();
-    // R410B's caloric equations take the gas constant 0.110023, its pressure equation 0.110022;
-    // ammonia's pressure takes 4.080162 for PCK VCK/(R TCK), 4e-5 more than its constants give.
-    const double tol = GetParam() == "R410B" ? 2e-5 : GetParam() == "R717" ? 5e-5 : 2e-6;
-    const auto gibbs = [](double T, double V, double dh, double ds, double dp) {
-        return (T * ds + V * dp - dh) / (std::fabs(T * ds) + std::fabs(V * dp));
-    };
-    for (const auto& [T, V] :
-         {std::pair{0.8 * Tc, 40 * Vc}, {0.95 * Tc, 6 * Vc}, {1.3 * Tc, 2 * Vc}}) {
-        const double dT = 1e-3 * T, dV = 1e-4 * V;
-        const auto h = [&](double t, double v) { return M->HTV(t, v, 1); };
-        const auto s = [&](double t, double v) { return M->STV(t, v, 1); };
-        const auto p = [&](double t, double v) { return M->PTV(t, v, 1); };
-        const auto dByT = [&](auto f) { return f(T + dT, V) - f(T - dT, V); };
-        const auto dByV = [&](auto f) { return f(T, V + dV) - f(T, V - dV); };
-        EXPECT_NEAR(gibbs(T, V, dByT(h), dByT(s), dByT(p)), 0, tol) << "along T at " << T;
-        EXPECT_NEAR(gibbs(T, V, dByV(h), dByV(s), dByV(p)), 0, tol) << "along V at " << T;
-        EXPECT_NEAR(dByV(s) / dV / (dByT(p) / dT), 1, 1e-4) << "Maxwell at " << T;
-    }
-}
 
 // Far from the critical point the vapour pressure equation is smooth and its own derivative
 // agrees with a central difference.

@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsError(double x) {
-    return x == ErrorValue || !std::isfinite(x);
-}
-
 struct TSelected {
     explicit TSelected(const std::string& RNumber) { W.SetRNumber(RNumber); }
     TRefrigerantWrapper W;
@@ -31,7 +27,7 @@ TEST(StatesAsAsked, BlendsCompressedLiquidIsLiquid) {
     for (const std::string& b : Blends) {
         const TSelected s(b);
         const double T = 250, P = 3 * s.W.PBubT(T);
-        ASSERT_FALSE(IsError(P)) << b;
+        ASSERT_FALSE(IsErrorValue(P)) << b;
         const double v = s.W.VTP(T, P, 0, -1), h = s.W.HTP(T, P, 0, -1);
         EXPECT_EQ(v, s.W.VLiqTP(T, P, -1)) << b;
         EXPECT_LT(v, 0.002) << b;
@@ -61,7 +57,7 @@ TEST(StatesAsAsked, VapourModelsCompressedLiquid) {
         const double Ps = s.W.PBubT(c.T), P = c.PFactor * Ps;
         const double v = s.W.VTP(c.T, P, 0, -1), h = s.W.HTP(c.T, P, 0, -1);
         if (!c.Answered) {
-            EXPECT_TRUE(IsError(v) && IsError(h)) << c.Fluid << ' ' << c.T << ": " << v;
+            EXPECT_TRUE(IsErrorValue(v) && IsErrorValue(h)) << c.Fluid << ' ' << c.T << ": " << v;
             continue;
         }
         EXPECT_EQ(v, s.W.VBubT(c.T, -1)) << c.Fluid;
@@ -71,7 +67,7 @@ TEST(StatesAsAsked, VapourModelsCompressedLiquid) {
         s.W.TVHP(h, P, t, vt, 0, -1, -1);
         EXPECT_NEAR(t, c.T, 0.01) << c.Fluid;
         // below the bubble pressure the state is a vapour: no liquid there
-        EXPECT_TRUE(IsError(s.W.VTP(c.T, 0.9 * Ps, 0, -1))) << c.Fluid;
+        EXPECT_TRUE(IsErrorValue(s.W.VTP(c.T, 0.9 * Ps, 0, -1))) << c.Fluid;
     }
 }
 
@@ -141,9 +137,9 @@ TEST(StatesAsAsked, BlendsNearTheCriticalPointGiveStatesOrNone) {
         const TSelected s(f);
         for (double T = s.W.TCK() - 12; T < s.W.TCK(); T += 0.25) {
             const double v = s.W.VDewT(T, -1), h = s.W.HDewT(T, -1), r = s.W.RT(T);
-            EXPECT_TRUE(IsError(v) || (v > 0 && v < 1)) << f << ' ' << T << ": " << v;
-            EXPECT_TRUE(IsError(h) || std::fabs(h) < 2e6) << f << ' ' << T << ": " << h;
-            EXPECT_TRUE(IsError(r) || r >= 0) << f << ' ' << T << ": " << r;
+            EXPECT_TRUE(IsErrorValue(v) || (v > 0 && v < 1)) << f << ' ' << T << ": " << v;
+            EXPECT_TRUE(IsErrorValue(h) || std::fabs(h) < 2e6) << f << ' ' << T << ": " << h;
+            EXPECT_TRUE(IsErrorValue(r) || r >= 0) << f << ' ' << T << ": " << r;
         }
     }
 }
@@ -155,7 +151,7 @@ TEST(StatesAsAsked, BlendsNearTheCriticalPointGiveStatesOrNone) {
 TEST(StatesAsAsked, ResultsInsideTheModel) {
     const TSelected r11("R11");
     const double p = r11.W.PHT(370524.048, 234.523, 1, -1);
-    EXPECT_TRUE(IsError(p) || (p > 0 && p <= r11.W.PMax())) << p;
+    EXPECT_TRUE(IsErrorValue(p) || (p > 0 && p <= r11.W.PMax())) << p;
     const TSelected co2("R744");
     EXPECT_EQ(co2.W.TSV(1444.87, 0.000862, 1, 0.001), co2.W.TSV(1444.87, 0.000862, 1, -1));
     EXPECT_EQ(co2.W.TVP(-1, 1033210.88, 1, 108.25), ErrorValue);
@@ -163,7 +159,7 @@ TEST(StatesAsAsked, ResultsInsideTheModel) {
         const TSelected s(f);
         for (double below : {0.1, 0.5, 1.0}) {
             const double r = s.W.RT(s.W.TCK() - below);
-            EXPECT_TRUE(IsError(r) || r >= 0) << f << ' ' << below << ": " << r;
+            EXPECT_TRUE(IsErrorValue(r) || r >= 0) << f << ' ' << below << ": " << r;
         }
     }
 }
