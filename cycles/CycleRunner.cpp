@@ -5,16 +5,14 @@
 #include "CalcGasBypass.h"
 #include "CalcOneStage.h"
 #include "CheckEjectorLimits.h"
-#include "CliText.h"
 #include "CyclePlausibility.h"
+#include "NumberText.h"
 #include "OptimalHighPressure.h"
 #include "kivUnitConv.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
-
-namespace cli {
 
 namespace {
 
@@ -104,6 +102,15 @@ TCycleSummary Summary(const P3& p, const TCycleVerdict& v) {
     return s;
 }
 
+template <int N> std::vector<TStatePoint> PointsOf(const TArrays<N>& a, TCycleVariant v) {
+    const auto slots = SlotTable(v);
+    std::vector<TStatePoint> points;
+    for (int slot = 1; slot <= N; ++slot)
+        points.push_back({slot, slots[static_cast<std::size_t>(slot - 1)].SchemeNumber, a.T[slot],
+                          a.P[slot], a.V[slot], a.H[slot], a.S[slot]});
+    return points;
+}
+
 /// Pressure of the first slot at a level: the levels as the scheme tables name them.
 template <int N> double Level(const TArrays<N>& a, TCycleVariant v, TPressureLevel level) {
     const auto slots = SlotTable(v);
@@ -169,7 +176,7 @@ struct TCycleRunner::TState {
 // The window pulls the receiver slider up to the evaporation temperature.
 std::string TCycleRunner::TState::Limit(const P2&, const TCycleSettings& s) {
     if (s[coTim] >= s[coTe]) return {};
-    const TCycleParameter& tim = CycleParameters()[coTim];
+    const TCycleOptionInfo& tim = CycleOption(coTim);
     return "intermediate temperature --tim " + Celsius(s[coTim]) +
            " is below the evaporation temperature --te " + Celsius(s[coTe]) +
            "; allowed: " + Number(s[coTe]) + ".." + Number(tim.Max) + " \u00b0C";
@@ -243,6 +250,7 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     }
     if (!verdict.Valid()) return refuse(Explained(verdict.Reason, page, s.Variant));
     outcome.Summary = Summary(page, verdict);
+    outcome.Points = PointsOf(States(page), s.Variant);
     return outcome;
 }
 
@@ -255,25 +263,6 @@ TCycleOutcome TCycleRunner::Run(const TCycleSettings& Settings) {
     return F->Visit([&](auto& page) { return F->Run(page, Settings); });
 }
 
-namespace {
-
-template <int N> std::vector<TStatePoint> PointsOf(const TArrays<N>& a, TCycleVariant v) {
-    const auto slots = SlotTable(v);
-    std::vector<TStatePoint> points;
-    for (int slot = 1; slot <= N; ++slot)
-        points.push_back({slot, slots[static_cast<std::size_t>(slot - 1)].SchemeNumber, a.T[slot],
-                          a.P[slot], a.V[slot], a.H[slot], a.S[slot]});
-    return points;
-}
-
-} // namespace
-
-std::vector<TStatePoint> TCycleRunner::Points() const {
-    return F->Visit([this](const auto& page) { return PointsOf(States(page), F->Last); });
-}
-
 TPageCaptions TCycleRunner::Captions(std::string_view DecimalSeparator) const {
-    return F->Visit([&](const auto& page) { return cli::Captions(page, DecimalSeparator); });
+    return F->Visit([&](const auto& page) { return ::Captions(page, DecimalSeparator); });
 }
-
-} // namespace cli
