@@ -47,10 +47,13 @@ std::string CsvText(const std::string& Text) {
     return quoted + "\"";
 }
 
-std::string Cell(const TCycleResultInfo& r, const TCycleSummary& s) {
+void AppendCell(std::string& Cells, const TCycleResultInfo& r, const TCycleSummary& s) {
     const double value = r.Value(s);
-    if (r.Unit == TResultUnit::Flag) return value != 0 ? "yes" : "no";
-    return CsvNumber(InResultUnit(r.Unit, value));
+    if (r.Unit == TResultUnit::Flag)
+        Cells += value != 0 ? "yes" : "no";
+    else
+        AppendShortest(Cells, InResultUnit(r.Unit, value));
+    Cells += ',';
 }
 
 } // namespace
@@ -81,13 +84,18 @@ std::string CsvResultCells(const TCycleOutcome& Outcome) {
     const TResultList& columns = Columns(Outcome.Used.Variant);
     if (Outcome.Status != TCycleStatus::Valid)
         return std::string(columns.size() + 1, ',') + CsvText(Outcome.Reason);
+    // One string grown in place: a sweep writes this for every row.
+    constexpr std::size_t RowChars = 256;
     std::string cells;
+    cells.reserve(RowChars);
     for (const TCycleResultInfo* r : columns)
-        cells += Cell(*r, Outcome.Summary) + ",";
+        AppendCell(cells, *r, Outcome.Summary);
     std::string warnings;
     for (const std::string& w : Outcome.Summary.Warnings)
         warnings += (warnings.empty() ? "" : "; ") + w;
-    return cells + CsvText(warnings) + ",";
+    cells += CsvText(warnings);
+    cells += ',';
+    return cells;
 }
 
 std::string CycleCsv(const TCycleOutcome& Outcome) {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::string FormatShortest(double Value) {
+void AppendShortest(std::string& Text, double Value) {
     // Plain decimals where they stay short (9000000, not 9e+06), exponents beyond.
     constexpr double FixedFrom = 1e-5;
     constexpr double FixedBelow = 1e15;
@@ -16,7 +16,13 @@ std::string FormatShortest(double Value) {
                             : std::chars_format::general;
     std::array<char, 64> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value, format).ptr;
-    return std::string(buffer.data(), end);
+    Text.append(buffer.data(), end);
+}
+
+std::string FormatShortest(double Value) {
+    std::string text;
+    AppendShortest(text, Value);
+    return text;
 }
 
 double DecimalRounded(double Value) {

@@ -6,5 +6,8 @@
 /// and "-inf" for the values that are no numbers.
 std::string FormatShortest(double Value);
 
+/// FormatShortest(Value) appended to Text, without a string of its own.
+void AppendShortest(std::string& Text, double Value);
+
 /// Value rounded to 12 significant digits: 70.30000000000001 becomes 70.3.
 double DecimalRounded(double Value);
