@@ -77,7 +77,7 @@ std::string CsvResultHeader(TCycleVariant Variant) {
         const std::string_view unit = ResultUnitName(r->Unit);
         header += std::string(r->Key) + (unit.empty() ? "" : " [" + std::string(unit) + "]") + ",";
     }
-    return header + "warnings,problem";
+    return header + ToolText("warnings,problem");
 }
 
 std::string CsvResultCells(const TCycleOutcome& Outcome) {
@@ -107,7 +107,7 @@ std::string CycleCsv(const TCycleOutcome& Outcome) {
         header += CsvParameterHeader(o) + ",";
         row += CsvNumber(s[o.Option]) + ",";
     }
-    header += "controlled,";
-    row += s.Controlled ? "yes," : "no,";
+    header += ToolText("controlled,");
+    row += s.Controlled ? ToolText("yes,") : ToolText("no,");
     return header + CsvResultHeader(s.Variant) + "\n" + row + CsvResultCells(Outcome) + "\n";
 }

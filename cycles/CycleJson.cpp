@@ -26,6 +26,11 @@ std::string JsonString(std::string_view Text) {
     return out + "\"";
 }
 
+/// JSON's literals, no words of a language.
+std::string JsonBool(bool Value) {
+    return Value ? ToolText("true") : ToolText("false");
+}
+
 std::string JsonPair(std::string_view Key, const std::string& Value) {
     return "\"" + std::string(Key) + "\": " + Value;
 }
@@ -35,12 +40,12 @@ std::string JsonParameters(const TCycleSettings& s) {
     for (const TCycleOptionInfo& o : CycleOptions)
         if (AppliesTo(o.Option, s.Variant))
             text += JsonPair(o.Name, JsonNumber(OptionToSI(o.Option, s[o.Option]))) + ", ";
-    return "{" + text + JsonPair("controlled", s.Controlled ? "true" : "false") + "}";
+    return "{" + text + JsonPair(ToolText("controlled"), JsonBool(s.Controlled)) + "}";
 }
 
 std::string JsonPoint(const TStatePoint& p) {
     return "{" + JsonPair("slot", std::to_string(p.Slot)) + ", " +
-           JsonPair("scheme", p.Scheme ? std::to_string(p.Scheme) : "null") + ", " +
+           JsonPair(ToolText("scheme"), p.Scheme ? std::to_string(p.Scheme) : "null") + ", " +
            JsonPair("T", JsonNumber(p.T)) + ", " + JsonPair("P", JsonNumber(p.P)) + ", " +
            JsonPair("V", JsonNumber(p.V)) + ", " + JsonPair("H", JsonNumber(p.H)) + ", " +
            JsonPair("S", JsonNumber(p.S)) + "}";
@@ -51,24 +56,26 @@ std::string JsonResults(const TCycleSummary& s, TCycleVariant v) {
     for (const TCycleResultInfo& r : CycleResults()) {
         if (!(r.Outputs & roJson) || !HasResult(r, v)) continue;
         const double value = r.Value(s);
-        text += JsonPair(r.Key, r.Unit == TResultUnit::Flag ? (value != 0 ? "true" : "false")
-                                                            : JsonNumber(value)) +
+        text += JsonPair(r.Key,
+                         r.Unit == TResultUnit::Flag ? JsonBool(value != 0) : JsonNumber(value)) +
                 ", ";
     }
     std::string warnings;
     for (const std::string& w : s.Warnings)
         warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
-    return "{" + text + JsonPair("warnings", "[" + warnings + "]") + "}";
+    return "{" + text + JsonPair(ToolText("warnings"), "[" + warnings + "]") + "}";
 }
 
 } // namespace
 
 std::string CycleJson(const TCycleOutcome& Outcome) {
     const TCycleVariant v = Outcome.Used.Variant;
-    std::string text = "{\n  " + JsonPair("variant", "\"" + std::string(VariantName(v)) + "\"") +
-                       ",\n  " + JsonPair("parameters", JsonParameters(Outcome.Used)) +
-                       ",\n  \"points\": [";
+    std::string text = "{\n  " +
+                       JsonPair(ToolText("variant"), "\"" + std::string(VariantName(v)) + "\"") +
+                       ",\n  " + JsonPair(ToolText("parameters"), JsonParameters(Outcome.Used)) +
+                       ToolText(",\n  \"points\": [");
     for (std::size_t i = 0; i < Outcome.Points.size(); ++i)
         text += (i ? ",\n    " : "\n    ") + JsonPoint(Outcome.Points[i]);
-    return text + "\n  ],\n  " + JsonPair("results", JsonResults(Outcome.Summary, v)) + "\n}\n";
+    return text + "\n  ],\n  " + JsonPair(ToolText("results"), JsonResults(Outcome.Summary, v)) +
+           "\n}\n";
 }
