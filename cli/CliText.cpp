@@ -25,25 +25,6 @@ std::string FormatNumber(double Value) {
     return buffer.data();
 }
 
-std::string FormatShortest(double Value) {
-    // Plain decimals where they stay short (9000000, not 9e+06), exponents beyond.
-    constexpr double FixedFrom = 1e-5;
-    constexpr double FixedBelow = 1e15;
-    const double magnitude = std::fabs(Value);
-    const auto format = magnitude >= FixedFrom && magnitude < FixedBelow
-                            ? std::chars_format::fixed
-                            : std::chars_format::general;
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value, format).ptr;
-    return std::string(buffer.data(), end);
-}
-
-double DecimalRounded(double Value) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.12g", Value);
-    return std::strtod(buffer.data(), nullptr);
-}
-
 namespace {
 
 bool IsDigit(char c) {

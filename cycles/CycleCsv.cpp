@@ -1,0 +1,113 @@
+#include "CycleCsv.h"
+
+#include "CycleResults.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+using TResultList = std::vector<const TCycleResultInfo*>;
+
+int VariantsWith(const TCycleResultInfo& r) {
+    int count = 0;
+    for (const TCycleVariant v :
+         {TCycleVariant::OneStage, TCycleVariant::GasBypass, TCycleVariant::Ejector})
+        count += HasResult(r, v) ? 1 : 0;
+    return count;
+}
+
+/// A variant's columns begin with those of the plants that have fewer results.
+TResultList ColumnsOf(TCycleVariant v) {
+    TResultList columns;
+    for (const TCycleResultInfo& r : CycleResults())
+        if ((r.Outputs & roCsv) && HasResult(r, v)) columns.push_back(&r);
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const TCycleResultInfo* a, const TCycleResultInfo* b) {
+                         return VariantsWith(*a) > VariantsWith(*b);
+                     });
+    return columns;
+}
+
+const TResultList& Columns(TCycleVariant v) {
+    static const std::array<TResultList, 3> columns{ColumnsOf(TCycleVariant::OneStage),
+                                                    ColumnsOf(TCycleVariant::GasBypass),
+                                                    ColumnsOf(TCycleVariant::Ejector)};
+    return columns[static_cast<std::size_t>(v) - 1];
+}
+
+/// A text cell, quoted when it holds a separator or a quote.
+std::string CsvText(const std::string& Text) {
+    if (Text.find_first_of(",\"\n") == std::string::npos) return Text;
+    std::string quoted = "\"";
+    for (char c : Text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+void AppendCell(std::string& Cells, const TCycleResultInfo& r, const TCycleSummary& s) {
+    const double value = r.Value(s);
+    if (r.Unit == TResultUnit::Flag)
+        Cells += value != 0 ? "yes" : "no";
+    else
+        AppendShortest(Cells, InResultUnit(r.Unit, value));
+    Cells += ',';
+}
+
+} // namespace
+
+std::string CsvUnit(const TCycleOptionInfo& Option) {
+    return Option.Scale == TOptionScale::Celsius ? "degC" : std::string(Option.Unit);
+}
+
+std::string CsvParameterHeader(const TCycleOptionInfo& Option) {
+    const std::string unit = CsvUnit(Option);
+    return std::string(Option.Name) + (unit.empty() ? "" : " [" + unit + "]");
+}
+
+std::string CsvNumber(double Value) {
+    return FormatShortest(Value);
+}
+
+std::string CsvResultHeader(TCycleVariant Variant) {
+    std::string header;
+    for (const TCycleResultInfo* r : Columns(Variant)) {
+        const std::string_view unit = ResultUnitName(r->Unit);
+        header += std::string(r->Key) + (unit.empty() ? "" : " [" + std::string(unit) + "]") + ",";
+    }
+    return header + ToolText("warnings,problem");
+}
+
+std::string CsvResultCells(const TCycleOutcome& Outcome) {
+    const TResultList& columns = Columns(Outcome.Used.Variant);
+    if (Outcome.Status != TCycleStatus::Valid)
+        return std::string(columns.size() + 1, ',') + CsvText(Outcome.Reason);
+    // One string grown in place: a sweep writes this for every row.
+    constexpr std::size_t RowChars = 256;
+    std::string cells;
+    cells.reserve(RowChars);
+    for (const TCycleResultInfo* r : columns)
+        AppendCell(cells, *r, Outcome.Summary);
+    std::string warnings;
+    for (const std::string& w : Outcome.Summary.Warnings)
+        warnings += (warnings.empty() ? "" : "; ") + w;
+    cells += CsvText(warnings);
+    cells += ',';
+    return cells;
+}
+
+std::string CycleCsv(const TCycleOutcome& Outcome) {
+    std::string header;
+    std::string row;
+    const TCycleSettings& s = Outcome.Used;
+    for (const TCycleOptionInfo& o : CycleOptions) {
+        if (!AppliesTo(o.Option, s.Variant)) continue;
+        header += CsvParameterHeader(o) + ",";
+        row += CsvNumber(s[o.Option]) + ",";
+    }
+    header += ToolText("controlled,");
+    row += s.Controlled ? ToolText("yes,") : ToolText("no,");
+    return header + CsvResultHeader(s.Variant) + "\n" + row + CsvResultCells(Outcome) + "\n";
+}
