@@ -39,8 +39,8 @@ struct TCatalogueRow {
     TCategorySet Category;
 };
 
-/// Rows 1..49 of the native catalogue, element n-1 for entry n; the texts a fluid class of
-/// that entry carries, used as they stand while the class is not yet part of the engine.
+/// Rows 1..49 of the native catalogue, element n-1 for entry n: the identity the model of
+/// entry n takes (CreateCatalogued), and the texts listed for an entry without a class.
 const std::array<TCatalogueRow, NativeRefrigCount>& NativeCatalogue();
 
 /// Rows 1..65 of the external library's catalogue, element n-1 for entry n.
