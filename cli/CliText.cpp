@@ -1,5 +1,7 @@
 #include "CliText.h"
 
+#include "CycleCaptions.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -39,9 +41,7 @@ std::string FormatShortest(double Value) {
 }
 
 double DecimalRounded(double Value) {
-    std::array<char, 32> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.12g", Value);
-    return std::strtod(buffer.data(), nullptr);
+    return ::DecimalRounded(Value);
 }
 
 namespace {

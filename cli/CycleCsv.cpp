@@ -7,6 +7,8 @@ namespace cli {
 
 namespace {
 
+constexpr int CapacityColumns = 5;
+
 bool HasIntermediate(TCycleVariant v) {
     return v != TCycleVariant::OneStage;
 }
@@ -43,17 +45,22 @@ std::string CsvNumber(double Value) {
     return FormatShortest(Value);
 }
 
-std::string CsvResultHeader(TCycleVariant Variant) {
+std::string CsvResultHeader(const TCycleSettings& Settings) {
+    const TCycleVariant Variant = Settings.Variant;
     std::string header =
         "Qe [kJ/kg],W [kJ/kg],Qc [kJ/kg],COPc,COPh,COP_Carnot,second_law_efficiency,liquid_warning";
     if (HasIntermediate(Variant)) header += ",m,P_interm [bar]";
     if (IsEjector(Variant)) header += ",m/(1+m),lift [bar]";
+    if (Settings.Capacity)
+        header += ",mass_flow [kg/s],compressor_power [kW],cooling_capacity [kW],gas_cooler_duty "
+                  "[kW],suction_volume_flow [m3/h]";
     return header + ",warnings,problem";
 }
 
 std::string CsvResultCells(const TCycleOutcome& Outcome) {
     const TCycleVariant v = Outcome.Used.Variant;
-    const int extras = (HasIntermediate(v) ? 2 : 0) + (IsEjector(v) ? 2 : 0);
+    const int extras = (HasIntermediate(v) ? 2 : 0) + (IsEjector(v) ? 2 : 0) +
+                       (Outcome.Used.Capacity ? CapacityColumns : 0);
     if (Outcome.Status != TCycleStatus::Valid)
         return std::string(9 + extras, ',') + CsvText(Outcome.Reason);
     const TCycleSummary& s = Outcome.Summary;
@@ -64,6 +71,15 @@ std::string CsvResultCells(const TCycleOutcome& Outcome) {
                         CsvNumber(s.SecondLawEfficiency) + "," + (s.LiquidWarning ? "yes" : "no");
     if (HasIntermediate(v)) cells += Optional(s.M, 1.0) + Optional(s.PInterm, kiv::PaPerBar);
     if (IsEjector(v)) cells += Optional(s.EvaporatorShare, 1.0) + Optional(s.Lift, kiv::PaPerBar);
+    if (Outcome.Used.Capacity) {
+        const auto& c = s.Capacity;
+        cells +=
+            Optional(c ? std::optional(c->MassFlow) : std::nullopt, 1.0) +
+            Optional(c ? std::optional(c->CompressorPower) : std::nullopt, kiv::JPerKJ) +
+            Optional(c ? std::optional(c->CoolingCapacity) : std::nullopt, kiv::JPerKJ) +
+            Optional(c ? std::optional(c->GasCoolerDuty) : std::nullopt, kiv::JPerKJ) +
+            Optional(c ? std::optional(c->SuctionVolumeFlow) : std::nullopt, 1.0 / SecondsPerHour);
+    }
     std::string warnings;
     for (const std::string& w : s.Warnings)
         warnings += (warnings.empty() ? "" : "; ") + w;

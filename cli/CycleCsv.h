@@ -15,8 +15,10 @@ std::string CsvNumber(double Value);
 
 /// Qe, W, Qc, COPc, COPh, the Carnot COP, the second-law efficiency, the liquid warning and
 /// the variant's extras; then "warnings" (of a valid cycle, separated by "; ") and "problem",
-/// the reason of a refused or failed cycle, whose result cells stay empty.
-std::string CsvResultHeader(TCycleVariant Variant);
+/// the reason of a refused or failed cycle, whose result cells stay empty. With a capacity,
+/// the mass flow (kg/s), shaft power, cooling capacity and gas cooler duty (kW) and suction
+/// volume flow (m3/h) before the warnings.
+std::string CsvResultHeader(const TCycleSettings& Settings);
 std::string CsvResultCells(const TCycleOutcome& Outcome);
 
 } // namespace cli

@@ -57,6 +57,9 @@ public:
             if (!p.Unit.empty()) line += " " + std::string(p.Unit);
             if (p.Option == coPg && s.Controlled) line += " (controlled)";
         }
+        if (s.Capacity)
+            line += ", capacity " + Shortest(s.Capacity->kW) + " kW " +
+                    (s.Capacity->Heating ? "heating" : "cooling");
         FOut << line << "\n\n";
     }
 
@@ -105,8 +108,17 @@ public:
             Line("separator pressure", Fixed(*s.PInterm / kiv::PaPerBar, 2) + " bar");
             Line("pressure lift by the ejector", Fixed(*s.Lift / kiv::PaPerBar, 2) + " bar");
         }
+        if (s.Capacity) Capacity(*s.Capacity);
         for (const std::string& w : s.Warnings)
             FOut << "warning: " << w << "\n";
+    }
+
+    void Capacity(const TCapacityResults& c) {
+        Line("compressor mass flow", Fixed(c.MassFlow, 4) + " kg/s");
+        Line("compressor shaft power", Fixed(c.CompressorPower / kiv::JPerKJ, 3) + " kW");
+        Line("cooling capacity (evaporator)", Fixed(c.CoolingCapacity / kiv::JPerKJ, 3) + " kW");
+        Line("gas cooler duty", Fixed(c.GasCoolerDuty / kiv::JPerKJ, 3) + " kW");
+        Line("suction volume flow", Fixed(c.SuctionVolumeFlow * SecondsPerHour, 3) + " m\u00b3/h");
     }
 
 private:
@@ -154,7 +166,11 @@ std::string JsonParameters(const TCycleSettings& s) {
     for (const TCycleParameter& p : CycleParameters())
         if (AppliesTo(p, s.Variant))
             text += JsonPair(p.Name, JsonNumber(ToPage(p, s[p.Option]))) + ", ";
-    return "{" + text + JsonPair("controlled", s.Controlled ? "true" : "false") + "}";
+    text += JsonPair("controlled", s.Controlled ? "true" : "false");
+    if (s.Capacity)
+        text += ", " + JsonPair("capacity", JsonNumber(s.Capacity->kW * kiv::JPerKJ)) + ", " +
+                JsonPair("heating", s.Capacity->Heating ? "true" : "false");
+    return "{" + text + "}";
 }
 
 std::string JsonPoint(const TStatePoint& p) {
@@ -183,6 +199,12 @@ std::string JsonResults(const TCycleSummary& s) {
     };
     for (const auto& [key, value] : extras)
         if (*value) text += ", " + JsonPair(key, JsonNumber(**value));
+    if (const auto& c = s.Capacity)
+        text += ", " + JsonPair("mass_flow", JsonNumber(c->MassFlow)) + ", " +
+                JsonPair("compressor_power", JsonNumber(c->CompressorPower)) + ", " +
+                JsonPair("cooling_capacity", JsonNumber(c->CoolingCapacity)) + ", " +
+                JsonPair("gas_cooler_duty", JsonNumber(c->GasCoolerDuty)) + ", " +
+                JsonPair("suction_volume_flow", JsonNumber(c->SuctionVolumeFlow));
     std::string warnings;
     for (const std::string& w : s.Warnings)
         warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
@@ -222,7 +244,11 @@ void WriteCycleCsv(const TCycleOutcome& Outcome, std::ostream& Out) {
     }
     header += "controlled,";
     row += s.Controlled ? "yes," : "no,";
-    Out << header << CsvResultHeader(s.Variant) << "\n" << row << CsvResultCells(Outcome) << "\n";
+    if (s.Capacity) {
+        header += "capacity [kW],heating,";
+        row += CsvNumber(s.Capacity->kW) + (s.Capacity->Heating ? ",yes," : ",no,");
+    }
+    Out << header << CsvResultHeader(s) << "\n" << row << CsvResultCells(Outcome) << "\n";
 }
 
 } // namespace cli

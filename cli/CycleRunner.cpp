@@ -243,6 +243,9 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     }
     if (!verdict.Valid()) return refuse(Explained(verdict.Reason, page, s.Variant));
     outcome.Summary = Summary(page, verdict);
+    if (s.Capacity)
+        outcome.Summary.Capacity =
+            CapacityResults(*s.Capacity, outcome.Summary.Energies, States(page).V[1]);
     return outcome;
 }
 

@@ -59,8 +59,8 @@ int RunSweepCommand(const std::vector<std::string>& Args, std::ostream& Out, std
     const TCycleOption option = a.Vary->Option;
     TCycleRunner runner;
     const TCycleTrace trace(a.Trace, Err);
-    Out << CsvParameterHeader(CycleParameters()[option]) << ','
-        << CsvResultHeader(a.Settings.Variant) << '\n';
+    Out << CsvParameterHeader(CycleParameters()[option]) << ',' << CsvResultHeader(a.Settings)
+        << '\n';
     std::vector<TSweepSample> samples;
     TCycleSettings settings = a.Settings;
     for (const double value : SweepValues(*a.Vary)) {

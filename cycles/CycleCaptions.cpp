@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -51,6 +52,12 @@ std::string FormatFixed(double value, int decimals, std::string_view decimalSepa
     const auto point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
     return text;
+}
+
+double DecimalRounded(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.12g", value);
+    return std::strtod(buffer, nullptr);
 }
 
 std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix) {

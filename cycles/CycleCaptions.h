@@ -12,6 +12,10 @@
 /// is written without a minus sign.
 std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator);
 
+/// Value rounded to 12 significant digits: 70.30000000000001 becomes 70.3, so that a value
+/// converted to SI units and back is the decimal number it was.
+double DecimalRounded(double value);
+
 /// Caption of a slider panel: translated title, ": ", whole-number value, suffix.
 std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix);
 
