@@ -127,8 +127,15 @@ void TForm1::CreateMenu() {
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::FilePrintCmdExecute);
     FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(),
                              QKeySequence(), &TForm1::FileLanguageCmdExecute);
-    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(), QKeySequence(),
-                         &TForm1::FileExitCmdExecute);
+    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(),
+                         QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::FileExitCmdExecute);
+    EditUndoCmd = action("EditUndoCmd", kivTrNoop("&Undo"), QIcon(),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::EditUndoCmdExecute);
+    EditRedoCmd =
+        action("EditRedoCmd", kivTrNoop("&Redo"), QIcon(),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::EditRedoCmdExecute);
+    EditResetCmd = action("EditResetCmd", kivTrNoop("Reset to &start values"), QIcon(),
+                          QKeySequence(), &TForm1::EditResetCmdExecute);
     EditCopyCmd = action("EditCopyCmd", kivTrNoop("&Copy"), icons::Copy(),
                          QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::EditCopyCmdExecute);
     EditSaveDiagramCmd =
@@ -146,6 +153,10 @@ void TForm1::CreateMenu() {
     file->addSeparator();
     file->addAction(FileExitCmd);
     QMenu* edit = menuBar()->addMenu(kivTrNoop("&Edit"));
+    edit->addAction(EditUndoCmd);
+    edit->addAction(EditRedoCmd);
+    edit->addAction(EditResetCmd);
+    edit->addSeparator();
     edit->addAction(EditCopyCmd);
     edit->addAction(EditSaveDiagramCmd);
     menuBar()->addMenu(QStringLiteral("&Show"))->addAction(FullScreenCmd);
@@ -171,12 +182,33 @@ void TForm1::CreatePages() {
     connect(FOneStage, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(0); });
     connect(FGasBypass, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(1); });
     connect(FEjector, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(2); });
+    for (TCyclePageWidget* page : Pages())
+        connect(page, &TCyclePageWidget::HistoryChanged, this, &TForm1::UpdateHistoryCommands);
+    UpdateHistoryCommands();
+}
+
+void TForm1::UpdateHistoryCommands() {
+    EditUndoCmd->setEnabled(ActivePage()->CanUndo());
+    EditRedoCmd->setEnabled(ActivePage()->CanRedo());
+}
+
+void TForm1::EditUndoCmdExecute() {
+    ActivePage()->Undo();
+}
+
+void TForm1::EditRedoCmdExecute() {
+    ActivePage()->Redo();
+}
+
+void TForm1::EditResetCmdExecute() {
+    ActivePage()->ResetToStart();
 }
 
 // Clicking "Full Screen off" leaves full-screen mode and returns to the page before.
 void TForm1::PCMainChange(int index) {
     if (index != piFullScreenOff) {
         FLastActivePage = index;
+        UpdateHistoryCommands();
         return;
     }
     FPCMain->setTabVisible(piFullScreenOff, ToggleFullScreen(true));

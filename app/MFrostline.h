@@ -35,6 +35,9 @@ public:
     QAction* FilePrintCmd;
     QAction* FileLanguageCmd;
     QAction* FileExitCmd;
+    QAction* EditUndoCmd;
+    QAction* EditRedoCmd;
+    QAction* EditResetCmd;
     QAction* EditCopyCmd;
     QAction* EditSaveDiagramCmd;
     QAction* FullScreenCmd;
@@ -56,6 +59,9 @@ public:
     void FilePrintCmdExecute();
     void FileLanguageCmdExecute();
     void FileExitCmdExecute();
+    void EditUndoCmdExecute();
+    void EditRedoCmdExecute();
+    void EditResetCmdExecute();
     void EditCopyCmdExecute();
     void EditSaveDiagramCmdExecute();
     void FullScreenCmdExecute();
@@ -74,6 +80,8 @@ private:
     void CreateMenu();
     void CreatePages();
     void PCMainChange(int index);
+    /// Undo and redo enabled as the page on show allows.
+    void UpdateHistoryCommands();
     QString SaveSettings();
     void ShowLoadProblem();
     std::unique_ptr<TRefrigerantWrapper> FRefrig;

@@ -146,9 +146,26 @@ void TChartBox::mouseDoubleClickEvent(QMouseEvent*) {
 
 // --- Page ------------------------------------------------------------------------------------
 
+namespace {
+
+TCycleVariant CycleVariant(TPlantVariant variant) {
+    switch (variant) {
+    case TPlantVariant::GasBypass:
+        return TCycleVariant::GasBypass;
+    case TPlantVariant::Ejector:
+        return TCycleVariant::Ejector;
+    case TPlantVariant::OneStage:
+        break;
+    }
+    return TCycleVariant::OneStage;
+}
+
+} // namespace
+
 TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TPlantVariant variant,
                                    TRefrigerantWrapper& refrig, QWidget* parent)
-    : QScrollArea(parent), FRefrig(refrig) {
+    : QScrollArea(parent), FRefrig(refrig), FVariant(CycleVariant(variant)),
+      FHistory(DefaultSettings(CycleVariant(variant))) {
     setObjectName(QStringLiteral("ScrollBox") + name);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -243,7 +260,70 @@ TSliderPanel* TCyclePageWidget::AddPanel(const TSliderKind& kind, const QString&
     panel->move(PanelColumns[column], PanelRows[row]);
     panel->setProperty(RowProperty, row);
     FPanels.push_back(panel);
+    FOptionPanels[kind.Option] = panel;
     return panel;
+}
+
+void TCyclePageWidget::StartHistory() {
+    for (TSliderPanel* panel : FPanels)
+        connect(panel, &TSliderPanel::Committed, this, &TCyclePageWidget::CommitChange);
+    // Connected after the page's own handler, so the step holds what the handler set.
+    if (FControlledBox)
+        connect(FControlledBox, &QCheckBox::clicked, this, &TCyclePageWidget::CommitChange);
+    FHistory = TSettingsHistory(Settings());
+}
+
+void TCyclePageWidget::CommitChange() {
+    if (FApplying) return;
+    if (FHistory.Commit(Settings())) emit HistoryChanged();
+}
+
+TCycleSettings TCyclePageWidget::Settings() const {
+    TCycleSettings s = DefaultSettings(FVariant);
+    for (const TCycleOptionInfo& o : CycleOptions)
+        if (const TSliderPanel* panel = FOptionPanels[o.Option]) s[o.Option] = panel->Value();
+    s.Controlled = FControlledBox && FControlledBox->isChecked();
+    return s;
+}
+
+// "Controlled" goes off before the sliders and on after them: while it is on, the limit checks
+// move the high pressure to the optimal one.
+void TCyclePageWidget::ApplySettings(const TCycleSettings& settings) {
+    FApplying = true;
+    auto control = [&](bool on) {
+        if (FControlledBox && FControlledBox->isChecked() != on && settings.Controlled == on)
+            FControlledBox->click(); // runs the page's handler as a click of the user does
+    };
+    control(false);
+    for (const TCycleOptionInfo& o : CycleOptions)
+        if (TSliderPanel* panel = FOptionPanels[o.Option]) {
+            panel->CloseEditor();
+            panel->SetValue(settings[o.Option]);
+        }
+    control(true);
+    FApplying = false;
+    Invalidate();
+}
+
+void TCyclePageWidget::Undo() {
+    if (const auto s = FHistory.Undo()) {
+        ApplySettings(*s);
+        FHistory.Settle(Settings());
+        emit HistoryChanged();
+    }
+}
+
+void TCyclePageWidget::Redo() {
+    if (const auto s = FHistory.Redo()) {
+        ApplySettings(*s);
+        FHistory.Settle(Settings());
+        emit HistoryChanged();
+    }
+}
+
+void TCyclePageWidget::ResetToStart() {
+    ApplySettings(DefaultSettings(FVariant));
+    CommitChange();
 }
 
 QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString& name) {
@@ -252,6 +332,7 @@ QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString
     box->setFont(kivFont(11));
     box->raise();
     FitControlledBoxes();
+    FControlledBox = box;
     return box;
 }
 
@@ -582,8 +663,8 @@ TTranslate TCyclePageWidget::Translator() {
 }
 
 void TCyclePageWidget::Bind(TSliderValue& value, TSliderPanel* panel) {
-    value.Position = panel->Position();
-    value.OnChange = [panel](int position) { panel->Slider()->setValue(position); };
+    value.Position = panel->Value();
+    value.OnChange = [panel](double position) { panel->SetValue(position); };
 }
 
 void TCyclePageWidget::PaintCycle(QPainter& painter) {

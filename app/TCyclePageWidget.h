@@ -6,6 +6,7 @@
 #include "CyclePlot.h"
 #include "PageControls.h"
 #include "PlantSchemes.h"
+#include "SettingsHistory.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -109,8 +110,28 @@ public:
     /// Device-independent scale of the chart: 1 at the designed size.
     double ChartScale() const;
 
+    /// @name Settings: what a case saves, undo steps through and a restart brings back
+    /// @{
+    TCycleVariant Variant() const { return FVariant; }
+    /// The exact values of the page's sliders, "Controlled" and the capacity.
+    TCycleSettings Settings() const;
+    /// Sets every slider, "Controlled" and the capacity as the user would, with the page's limit
+    /// checks; no undo step of its own.
+    void ApplySettings(const TCycleSettings& settings);
+    /// The slider panel of an option; nullptr where the page has none.
+    TSliderPanel* OptionPanel(TCycleOption option) const { return FOptionPanels[option]; }
+    bool CanUndo() const { return FHistory.CanUndo(); }
+    bool CanRedo() const { return FHistory.CanRedo(); }
+    void Undo();
+    void Redo();
+    /// Every option back at its start value, "Controlled" off; one undo step.
+    void ResetToStart();
+    /// @}
+
 signals:
     void DetailedRequested();
+    /// Undo or redo became possible or impossible.
+    void HistoryChanged();
 
 protected:
     /// Cell (column 0..2, row 0..2) of the slider grid.
@@ -138,6 +159,11 @@ protected:
     /// Binds a slider value of the Qt-free logic to its widget: moves by the program move the
     /// widget, which runs the widget's change handler (with the page's guard set).
     static void Bind(TSliderValue& value, TSliderPanel* panel);
+    /// After the page's own controls and handlers exist: a completed change of a slider or of
+    /// "Controlled" becomes an undo step.
+    void StartHistory();
+    /// Records the page's settings after a change by the user as one undo step.
+    void CommitChange();
     /// Converts the computed state for drawing and draws the cycle and its isotherms.
     virtual void DrawCycle(TCyclePlot& plot) = 0;
     /// Whether a slot's point label asks for its isotherm.
@@ -187,4 +213,9 @@ private:
     std::vector<std::array<QLabel*, 4>> FResultRows;
     std::vector<std::array<QLabel*, 3>> FFlowRows;
     TCycleVerdict FVerdict;
+    TCycleVariant FVariant;
+    std::array<TSliderPanel*, CycleOptionCount> FOptionPanels{};
+    QCheckBox* FControlledBox = nullptr;
+    TSettingsHistory FHistory;
+    bool FApplying = false; ///< ApplySettings runs: its moves are no changes of the user
 };

@@ -47,7 +47,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     Bind(Controls.TBPg, FPg);
     Bind(Controls.TBTgo, FTgo);
     auto on = [this](TSliderPanel* panel, void (TEjectorPageWidget::*handler)()) {
-        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+        connect(panel, &TSliderPanel::ValueChanged, this, handler);
     };
     on(FTe, &TEjectorPageWidget::TBTeEjectorChange);
     on(FEo, &TEjectorPageWidget::TBEoEjectorChange);
@@ -59,6 +59,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     on(FfQ, &TEjectorPageWidget::TBfQEjectorChange);
     connect(FControlled, &QCheckBox::clicked, this, &TEjectorPageWidget::CBControlledEjectorClick);
     WriteCaptions();
+    StartHistory();
 }
 
 void TEjectorPageWidget::WriteCaptions() {
@@ -73,14 +74,16 @@ void TEjectorPageWidget::WriteCaptions() {
 }
 
 void TEjectorPageWidget::SyncControls() {
-    Controls.TBPg.Position = FPg->Position();
-    Controls.TBTgo.Position = FTgo->Position();
+    Controls.TBPg.Position = FPg->Value();
+    Controls.TBTgo.Position = FTgo->Value();
 }
 
 void TEjectorPageWidget::CheckEjectorLimits() {
     SyncControls();
     ::CheckEjectorLimits(Data, Controls, FRefrig, Translator());
-    TakeCaption(FTgo, Controls.LblTgo);
+    // The panel writes the value the check left in the window's number format.
+    Controls.LblTgo.clear();
+    captions::GasCoolerOutlet(FTgo);
     SetNote(Controls.TgoCorrection);
     Invalidate();
 }
@@ -88,56 +91,56 @@ void TEjectorPageWidget::CheckEjectorLimits() {
 void TEjectorPageWidget::TBTeEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
-    SetOption(Data, coTe, FTe->Position());
+    SetOption(Data, coTe, FTe->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEpsEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EjectorEfficiency(FEps);
-    SetOption(Data, coEjectorEff, FEps->Position());
+    SetOption(Data, coEjectorEff, FEps->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEpsTEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
-    SetOption(Data, coIhx, FEpsT->Position());
+    SetOption(Data, coIhx, FEpsT->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBPgEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
-    SetOption(Data, coPg, FPg->Position());
+    SetOption(Data, coPg, FPg->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBTgoEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
-    SetOption(Data, coTgo, FTgo->Position());
+    SetOption(Data, coTgo, FTgo->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEoEjectorChange() {
     SetNote({});
     captions::EvaporatorOutlet(FEo);
-    SetOption(Data, coEo, FEo->Position());
+    SetOption(Data, coEo, FEo->Value());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBEtaIsEjectorChange() {
     SetNote({});
     captions::IsentropicEfficiency(FEtaIs);
-    SetOption(Data, coEtaIs, FEtaIs->Position());
+    SetOption(Data, coEtaIs, FEtaIs->Value());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBfQEjectorChange() {
     SetNote({});
     captions::HeatLossFactor(FfQ);
-    SetOption(Data, coFQ, std::abs(FfQ->Position()));
+    SetOption(Data, coFQ, std::fabs(FfQ->Value()));
     Invalidate();
 }
 

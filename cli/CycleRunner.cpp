@@ -207,7 +207,7 @@ int TCycleRunner::TState::EjectorGasCoolerLimit(double PgBar, double PInterm) {
         controls.TBTgo.Position = controls.TBTgo.Max;
         LimitScratch->P_interm = PInterm;
         CheckEjectorLimits(*LimitScratch, controls, Refrig, Untranslated);
-        limit = std::min(limit, controls.TBTgo.Position);
+        limit = std::min(limit, static_cast<int>(controls.TBTgo.Position));
     }
     return limit;
 }

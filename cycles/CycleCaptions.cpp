@@ -3,6 +3,7 @@
 #include "CycleEnergies.h"
 #include "kivUnitConv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -60,8 +61,19 @@ double DecimalRounded(double value) {
     return std::strtod(buffer, nullptr);
 }
 
-std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix) {
-    return translatedTitle + ": " + std::to_string(value) + std::string(suffix);
+int DecimalsOf(double value) {
+    for (int decimals = 0; decimals < SliderDecimals; ++decimals) {
+        const double scaled = value * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::fabs(scaled)))
+            return decimals;
+    }
+    return SliderDecimals;
+}
+
+std::string SliderCaption(const std::string& translatedTitle, double value, std::string_view suffix,
+                          std::string_view decimalSeparator) {
+    return translatedTitle + ": " + FormatFixed(value, DecimalsOf(value), decimalSeparator) +
+           std::string(suffix);
 }
 
 TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decimalSeparator) {

@@ -16,8 +16,16 @@ std::string FormatFixed(double value, int decimals, std::string_view decimalSepa
 /// converted to SI units and back is the decimal number it was.
 double DecimalRounded(double value);
 
-/// Caption of a slider panel: translated title, ": ", whole-number value, suffix.
-std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix);
+/// Caption of a slider panel: translated title, ": ", the value with the decimals it needs (at
+/// most SliderDecimals), suffix.
+std::string SliderCaption(const std::string& translatedTitle, double value, std::string_view suffix,
+                          std::string_view decimalSeparator);
+
+/// Most decimals a typed slider value keeps in its caption.
+inline constexpr int SliderDecimals = 3;
+
+/// The decimals value needs, up to SliderDecimals: 0 for 92, 1 for 92.5.
+int DecimalsOf(double value);
 
 struct TPageCaptions {
     /// Text of the point label in each slot; empty where the slot has no label.

@@ -2,6 +2,7 @@
 // settings they were written from, or refused with a reason.
 #include "CaseFile.h"
 #include "CycleCapacity.h"
+#include "SettingsHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,40 @@ TEST(CaseFile, RefusedWithAReason) {
         EXPECT_FALSE(ReadCase(row.Text, s, problem)) << row.Name;
         EXPECT_NE(problem.find(row.Says), std::string::npos) << row.Name << ": " << problem;
     }
+}
+
+} // namespace
+
+namespace {
+
+TCycleSettings WithPg(double pg) {
+    TCycleSettings s = DefaultSettings(TCycleVariant::OneStage);
+    s[coPg] = pg;
+    return s;
+}
+
+TEST(SettingsHistory, UndoRedoAndANewChangeThatForgetsTheRedo) {
+    TSettingsHistory h(WithPg(90));
+    EXPECT_FALSE(h.Commit(WithPg(90))) << "no change, no step";
+    EXPECT_TRUE(h.Commit(WithPg(95)));
+    EXPECT_TRUE(h.Commit(WithPg(92.5)));
+    EXPECT_EQ((*h.Undo())[coPg], 95);
+    EXPECT_EQ((*h.Undo())[coPg], 90);
+    EXPECT_FALSE(h.Undo());
+    EXPECT_EQ((*h.Redo())[coPg], 95);
+    EXPECT_TRUE(h.Commit(WithPg(100)));
+    EXPECT_FALSE(h.CanRedo());
+    EXPECT_EQ((*h.Undo())[coPg], 95);
+}
+
+TEST(SettingsHistory, KeepsTheLastStepsOnly) {
+    TSettingsHistory h(WithPg(50));
+    for (std::size_t i = 1; i <= TSettingsHistory::MaxSteps + 10; ++i)
+        h.Commit(WithPg(50 + 0.1 * double(i)));
+    std::size_t undone = 0;
+    while (h.Undo())
+        ++undone;
+    EXPECT_EQ(undone, TSettingsHistory::MaxSteps);
 }
 
 } // namespace

@@ -15,7 +15,12 @@ TEST(CycleCaptions, FormatFixed) {
     EXPECT_EQ(FormatFixed(-0.04, 1, "."), "0.0") << "no minus sign on a rounded zero";
     EXPECT_EQ(FormatFixed(-0.06, 1, "."), "-0.1");
     EXPECT_EQ(FormatFixed(2.5, 1, "\u066b"), "2\u066b5"); // a separator of several bytes
-    EXPECT_EQ(SliderCaption("Heat loss factor", 15, " %"), "Heat loss factor: 15 %");
+    EXPECT_EQ(SliderCaption("Heat loss factor", 15, " %", ","), "Heat loss factor: 15 %");
+    // A typed value keeps its decimals, and only those it has.
+    EXPECT_EQ(SliderCaption("High pressure", 92.5, " bar", ","), "High pressure: 92,5 bar");
+    EXPECT_EQ(SliderCaption("Te", -7.25, " \u00b0C", "."), "Te: -7.25 \u00b0C");
+    EXPECT_EQ(SliderCaption("Te", 0.1 + 0.2, "", "."), "Te: 0.3");
+    EXPECT_EQ(SliderCaption("Te", 1.23456, "", "."), "Te: 1.235");
 }
 
 TEST(CycleCaptions, OneStageLabels) {
