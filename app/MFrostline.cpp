@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -248,8 +249,15 @@ QImage TForm1::ClientImage() {
     return FPCMain->grab().toImage();
 }
 
+// The window as a picture and the page's values as text, as the Detailed window's table has
+// them.
 void TForm1::EditCopyCmdExecute() {
-    QGuiApplication::clipboard()->setImage(ClientImage());
+    TDetailedDlg values(this);
+    LoadDetailed(values, ActivePage() == FOneStage ? 0 : ActivePage() == FGasBypass ? 1 : 2);
+    auto* data = new QMimeData;
+    data->setImageData(ClientImage());
+    data->setText(values.TableText());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 // The page on show, whole, without the tabs above it.
@@ -320,9 +328,14 @@ std::array<TCyclePageWidget*, 3> TForm1::Pages() const {
     return {FOneStage, FGasBypass, FEjector};
 }
 
-// The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
 void TForm1::OpenDetailed(int page) {
     TDetailedDlg dlg(this);
+    LoadDetailed(dlg, page);
+    dlg.exec();
+}
+
+// The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
+void TForm1::LoadDetailed(TDetailedDlg& dlg, int page) const {
     switch (page) {
     case 0: {
         const TOneStagePage& d = FOneStage->Data;
@@ -343,5 +356,4 @@ void TForm1::OpenDetailed(int page) {
         break;
     }
     }
-    dlg.exec();
 }

@@ -13,6 +13,7 @@ class QPrinter;
 class QTabWidget;
 class QWidget;
 class TCyclePageWidget;
+class TDetailedDlg;
 class TEjectorPageWidget;
 class TGasBypassPageWidget;
 class TOneStagePageWidget;
@@ -69,6 +70,8 @@ public:
 
     /// The Detailed window of a page (0: one stage, 1: gas bypass, 2: ejector), modal.
     void OpenDetailed(int page);
+    /// A Detailed window loaded with a page's last repaint (0, 1, 2 as for OpenDetailed).
+    void LoadDetailed(TDetailedDlg& dlg, int page) const;
 
 protected:
     void showEvent(QShowEvent* event) override;

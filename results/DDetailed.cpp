@@ -23,8 +23,10 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -232,6 +234,7 @@ void TDetailedDlg::CreateStatePointsPage() {
     SGStatePoints = new TkivSortStringGrid(Panel2);
     SGStatePoints->setObjectName("SGStatePoints");
     SGStatePoints->viewport()->installEventFilter(this);
+    SGStatePoints->installEventFilter(this); // Ctrl+C copies the selection as text
     SetupGrid();
     gridLayout->addWidget(SGStatePoints);
     layout->addWidget(Panel2);
@@ -442,6 +445,11 @@ QString TDetailedDlg::RowHint(int row) const {
 }
 
 bool TDetailedDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SGStatePoints && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
     if (watched != SGStatePoints->viewport() || event->type() != QEvent::ToolTip)
         return QDialog::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -556,11 +564,6 @@ QImage TDetailedDlg::SchemeImage(qreal devicePixelRatio) const {
     return scheme ? scheme->Image(devicePixelRatio) : QImage();
 }
 
-void TDetailedDlg::CopyVisibleScheme() {
-    const QImage image = SchemeImage(devicePixelRatioF());
-    if (!image.isNull()) QApplication::clipboard()->setImage(image);
-}
-
 // The page on show: the whole chart, or the scheme with the table (the buttons above them
 // have no use on paper).
 void TDetailedDlg::PrintClientArea(QPrinter& printer) {
@@ -578,15 +581,60 @@ void TDetailedDlg::BtnExportOverviewClick() {
     ExportToExcel(*SGStatePoints, true, nullptr, kivTr("State points"));
 }
 
+// "Copy diagram" copies the diagram, with its values as text beside it.
 void TDetailedDlg::BitBtn1Click() {
-    CopyVisibleScheme();
+    CopyDiagramAndValues();
 }
 
+// The picture of the page on show (the diagram, or the scheme beside the table) with the table
+// as text.
 void TDetailedDlg::TBCopyClick() {
-    if (PCMain->currentWidget() == TabSheet1)
-        QApplication::clipboard()->setImage(ChartImage(devicePixelRatioF()));
-    else
-        CopyVisibleScheme();
+    if (PCMain->currentWidget() == TabSheet1) {
+        CopyDiagramAndValues();
+        return;
+    }
+    const QImage scheme = SchemeImage(devicePixelRatioF());
+    auto* data = new QMimeData;
+    if (!scheme.isNull()) data->setImageData(scheme);
+    data->setText(TableText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QString TDetailedDlg::TableText(const TkivGridRect& r) const {
+    const TkivSortStringGrid& g = *SGStatePoints;
+    const int fixedCols = g.FixedCols(), fixedRows = g.FixedRows();
+    QStringList lines;
+    auto line = [&](int row) {
+        QStringList cells;
+        if (r.Left >= fixedCols)
+            for (int c = 0; c < fixedCols; ++c)
+                cells << g.Cells(c, row);
+        for (int c = r.Left; c <= r.Right; ++c)
+            cells << g.Cells(c, row);
+        lines << cells.join(QLatin1Char('\t'));
+    };
+    if (r.Top >= fixedRows)
+        for (int row = 0; row < fixedRows; ++row)
+            line(row);
+    for (int row = r.Top; row <= r.Bottom; ++row)
+        line(row);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString TDetailedDlg::TableText() const {
+    const TkivSortStringGrid& g = *SGStatePoints;
+    return TableText(TkivGridRect{0, 0, g.ColCount() - 1, g.RowCount() - 1});
+}
+
+void TDetailedDlg::CopyDiagramAndValues() {
+    auto* data = new QMimeData;
+    data->setImageData(ChartImage(devicePixelRatioF()));
+    data->setText(TableText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TDetailedDlg::CopySelection() {
+    QApplication::clipboard()->setText(TableText(SGStatePoints->Selection()));
 }
 
 void TDetailedDlg::TBPrintClick() {

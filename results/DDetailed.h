@@ -24,6 +24,7 @@ class QToolBar;
 class QWidget;
 class TCyclePlot;
 class TkivSortStringGrid;
+struct TkivGridRect;
 
 class TDetailedDlg : public QDialog {
     Q_OBJECT
@@ -72,6 +73,16 @@ public:
     QString RowHint(int row) const;
     /// The first visible scheme on a white ground, at its size on the page; null when none.
     QImage SchemeImage(qreal devicePixelRatio) const;
+    /// The table's cells of Range as tab-separated lines, with the headings of its columns and
+    /// the point of its rows put before them where the range leaves them out; lines end in
+    /// "\n". Empty rows inside the range stay as empty lines.
+    QString TableText(const TkivGridRect& Range) const;
+    /// The whole table as TableText.
+    QString TableText() const;
+    /// The diagram as a picture and the table as text, both on the clipboard.
+    void CopyDiagramAndValues();
+    /// The grid's selection as text on the clipboard (Ctrl+C in the table).
+    void CopySelection();
     /// The page on show on the printer, drawn at its resolution and scaled to fit the paper.
     void PrintClientArea(QPrinter& printer);
 
@@ -157,7 +168,6 @@ private:
     TPixel Point(int slot) const;
 
     QWidget* VisibleScheme() const;
-    void CopyVisibleScheme();
 
     TPhChartMapping FMapping;
     TCycleVariant FVariant = TCycleVariant::OneStage;

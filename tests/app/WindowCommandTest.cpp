@@ -131,12 +131,21 @@ TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage) {
     EXPECT_FALSE(Form->PCMain()->isTabVisible(TForm1::piFullScreenOff));
 }
 
-TEST_F(WindowCommandTest, CopyPutsTheClientAreaOnTheClipboard) {
+// The picture of the client area and, beside it, the page's values as text.
+TEST_F(WindowCommandTest, CopyPutsTheClientAreaAndTheValuesOnTheClipboard) {
+    Move(Form->PageOneStage(), "Te", -10);
+    Repaint(Form->PageOneStage());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Form.get(), Qt::Key_C, Qt::ControlModifier);
     const QImage image = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(1080, 711));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Point\tT [°C]\tP [bar]")));
+    // Point 1 at -10 degC evaporation: its pressure as the table shows it.
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t'))[2],
+              QString::number(Form->PageOneStage()->Data.P[1], 'f', 2));
 }
 
 // The print is drawn, not a screen grab: its texts can be read back, and it fills the page's

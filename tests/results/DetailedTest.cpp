@@ -23,6 +23,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
@@ -353,11 +354,15 @@ TEST(DetailedChart, OnlyEnabledIsothermsAreDrawn) {
 
 class DetailedCommands : public ::testing::TestWithParam<TCycleVariant> {};
 
-TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
+TEST_P(DetailedCommands, CopyPutsThePictureAndTheTableAsText) {
     const TCycleVariant variant = GetParam();
     const auto dlg = Load(variant);
     dlg->show();
     QClipboard* clipboard = QApplication::clipboard();
+    const QStringList table = dlg->TableText().split(QLatin1Char('\n'));
+    ASSERT_EQ(table.size(), dlg->SGStatePoints->RowCount() + 1) << "one line per row, then \\n";
+    EXPECT_EQ(table[1].split(QLatin1Char('\t')).size(), 7);
+    EXPECT_EQ(table[1].split(QLatin1Char('\t'))[2], dlg->SGStatePoints->Cells(2, 1));
 
     dlg->PCMain->setCurrentWidget(dlg->TabSheet1);
     clipboard->clear();
@@ -366,6 +371,7 @@ TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
     EXPECT_EQ(chart.size(), QSize(1001, 672) * dlg->devicePixelRatioF());
     EXPECT_EQ(chart.convertToFormat(QImage::Format_RGB32),
               dlg->ChartImage(dlg->devicePixelRatioF()).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(clipboard->text(), dlg->TableText());
 
     const QWidget* images[] = {dlg->Image1, dlg->Image2, dlg->Image3};
     const QSize schemeSize = images[int(variant) - 1]->size();
@@ -383,12 +389,36 @@ TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
         TPlantScheme::Paint(p, TPlantVariant(int(variant) - 1), QRectF(QPointF(), schemeSize));
     }
     EXPECT_EQ(scheme.convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(clipboard->text(), dlg->TableText());
 
-    // "Copy diagram" copies the scheme from either page.
-    dlg->PCMain->setCurrentWidget(dlg->TabSheet1);
+    // "Copy diagram" copies the diagram from either page.
     clipboard->clear();
     dlg->BitBtn1->click();
-    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(clipboard->image().size(), QSize(1001, 672) * dlg->devicePixelRatioF());
+    EXPECT_EQ(clipboard->text(), dlg->TableText());
+}
+
+// Ctrl+C in the table: the selected cells as tab-separated lines under their headings, each
+// row led by its point.
+TEST(DetailedCommands, CtrlCCopiesTheSelectionWithItsHeadings) {
+    const auto dlg = Load(TCycleVariant::OneStage);
+    dlg->show();
+    dlg->PCMain->setCurrentWidget(dlg->TabSheet2);
+    TkivSortStringGrid& g = *dlg->SGStatePoints;
+    g.SetSelection(TkivGridRect{2, 1, 3, 2}); // p and v of points 1 and 2
+    g.setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    const QString expected =
+        QStringList{
+            g.Cells(0, 0) + "\t" + g.Cells(2, 0) + "\t" + g.Cells(3, 0),
+            "1\t" + g.Cells(2, 1) + "\t" + g.Cells(3, 1),
+            "2\t" + g.Cells(2, 2) + "\t" + g.Cells(3, 2),
+        }
+            .join(QLatin1Char('\n')) +
+        QLatin1Char('\n');
+    EXPECT_EQ(QApplication::clipboard()->text(), expected);
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("Point\tP [bar]\tv [m³/kg]\n1\t")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DetailedCommands, ::testing::ValuesIn(AllVariants));
