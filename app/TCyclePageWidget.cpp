@@ -5,6 +5,7 @@
 #include "CycleCaptions.h"
 #include "PhChartRenderer.h"
 #include "SchemeView.h"
+#include "TCapacityPanel.h"
 #include "TErrorReport.h"
 #include "TSliderPanel.h"
 #include "kivStyle.h"
@@ -233,6 +234,13 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     FWarnings->setObjectName(QStringLiteral("LblWarnings") + name);
     SetTextColour(FWarnings, Amber);
     FWarnings->hide();
+    // The plant's size takes the slider grid's last cell.
+    FCapacity = new TCapacityPanel(QStringLiteral("Capacity") + name, FContent);
+    FCapacity->move(PanelColumns[2], PanelRows[2]);
+    connect(FCapacity, &TCapacityPanel::Committed, this, [this] {
+        CommitChange();
+        Invalidate();
+    });
     LayoutCOPs();
 }
 
@@ -283,6 +291,7 @@ TCycleSettings TCyclePageWidget::Settings() const {
     for (const TCycleOptionInfo& o : CycleOptions)
         if (const TSliderPanel* panel = FOptionPanels[o.Option]) s[o.Option] = panel->Value();
     s.Controlled = FControlledBox && FControlledBox->isChecked();
+    s.Capacity = FCapacity->Capacity();
     return s;
 }
 
@@ -301,6 +310,7 @@ void TCyclePageWidget::ApplySettings(const TCycleSettings& settings) {
             panel->SetValue(settings[o.Option]);
         }
     control(true);
+    FCapacity->SetCapacity(settings.Capacity);
     FApplying = false;
     Invalidate();
 }
@@ -321,8 +331,11 @@ void TCyclePageWidget::Redo() {
     }
 }
 
+// The plant's size is no start value: it stays.
 void TCyclePageWidget::ResetToStart() {
-    ApplySettings(DefaultSettings(FVariant));
+    TCycleSettings start = DefaultSettings(FVariant);
+    start.Capacity = FCapacity->Capacity();
+    ApplySettings(start);
     CommitChange();
 }
 
@@ -406,6 +419,7 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
 }
 
 void TCyclePageWidget::LayoutTexts() {
+    FCapacity->Retranslate();
     FitTitle();
     FitControlledBoxes();
     LayoutResultPanel();
@@ -519,7 +533,14 @@ QString TCyclePageWidget::Translated(const TCycleMessage& message) {
 }
 
 void TCyclePageWidget::ShowResults(const TPageCaptions& c, const TCycleVerdict& verdict,
-                                   double copc, double coph) {
+                                   double copc, double coph, const TCycleEnergies& energies,
+                                   double v1) {
+    FEnergies = energies;
+    FCOPs = {copc, coph};
+    const auto capacity = FCapacity->Capacity();
+    FCapacityResults =
+        verdict.Valid() && capacity ? ::CapacityResults(*capacity, energies, v1) : std::nullopt;
+    FCapacity->ShowResults(FCapacityResults);
     for (int slot = 1; slot <= static_cast<int>(FPointLabels.size()); ++slot) {
         TPointLabel* label = FPointLabels[slot - 1];
         if (!label) continue;
@@ -542,6 +563,8 @@ void TCyclePageWidget::ShowProgramFault() {
     TCycleVerdict fault;
     fault.Reason = {ProgramFault, {}};
     FVerdict = fault;
+    FCapacityResults.reset();
+    FCapacity->ShowResults(std::nullopt);
     LayoutResultPanel();
     ShowCOP(0, 0);
 }
@@ -607,7 +630,21 @@ void TCyclePageWidget::LayoutCOPs() {
     // that fits, wrapped only where even the smallest size does not.
     const int left = FResultPanel ? FResultPanel->x() : COPcX;
     const int top = FResultPanel ? FResultPanel->geometry().bottom() + 1 : COPY - 20;
-    const QRect box(left, top, room - left, COPY - top);
+    QRect box(left, top, room - left, COPY - top);
+    // The note of what the program moved shares the box with the warnings, above them.
+    if (FNote && !FNoteMessage.empty()) {
+        QRect noteBox = box;
+        if (FWarnings->isVisibleTo(this)) noteBox.setHeight(box.height() / 2);
+        const int notePixels = LargestFitting(WarningPixels, SmallestWarningPixels, [&](int size) {
+            return QFontMetrics(kivFont(size))
+                       .boundingRect(QRect(0, 0, noteBox.width(), 10000), Qt::TextWordWrap,
+                                     FNote->text())
+                       .height() <= noteBox.height();
+        });
+        FNote->setFont(kivFont(notePixels));
+        FNote->setGeometry(noteBox);
+        box.setTop(noteBox.bottom() + 1);
+    }
     const QStringList lines = FWarnings->text().split(QLatin1Char('\n'));
     const int warningPixels = LargestFitting(WarningPixels, SmallestWarningPixels, [&](int size) {
         const QFontMetrics fm(kivFont(size, true));
@@ -630,7 +667,6 @@ void TCyclePageWidget::AddNote() {
     FNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(FNote, kivNavy);
     FNote->hide();
-    LayoutNote(0);
 }
 
 void TCyclePageWidget::SetNote(const TCycleMessage& note) {
@@ -638,13 +674,7 @@ void TCyclePageWidget::SetNote(const TCycleMessage& note) {
     FNoteMessage = note;
     FNote->setText(note.empty() ? QString() : Translated(note));
     FNote->setVisible(!note.empty());
-}
-
-void TCyclePageWidget::LayoutNote(int grownHeight) {
-    if (!FNote) return;
-    constexpr int inset = 5;
-    FNote->setGeometry(PanelColumns[2] + inset, PanelRows[2] + grownHeight + inset,
-                       PanelSize.width() - 2 * inset, PanelSize.height() - 2 * inset);
+    LayoutCOPs();
 }
 
 void TCyclePageWidget::TakeCaption(TSliderPanel* panel, std::string& caption) {
@@ -690,7 +720,7 @@ void TCyclePageWidget::LayoutGrowth() {
     FPlus->move(ChartX + chart.width() - PlusSize, 0);
     for (TSliderPanel* panel : FPanels)
         panel->move(panel->x(), PanelRows[panel->property(RowProperty).toInt()] + grown.height());
-    LayoutNote(grown.height());
+    FCapacity->move(PanelColumns[2], PanelRows[2] + grown.height());
     FContent->resize(ContentSize + grown);
 }
 

@@ -2,6 +2,7 @@
 // Common layout of a working page: title, plant scheme with point labels, result panel, COP
 // labels, the log(p)-h chart with its paint box, the plus button and the slider panels, all
 // in a borderless scroll box. The variant pages add their data, handlers and drawing.
+#include "CycleCapacity.h"
 #include "CyclePlausibility.h"
 #include "CyclePlot.h"
 #include "PageControls.h"
@@ -20,6 +21,7 @@
 class QCheckBox;
 class QFrame;
 class QToolButton;
+class TCapacityPanel;
 class TkivMathLabel;
 class TRefrigerantWrapper;
 class TSliderPanel;
@@ -118,6 +120,13 @@ public:
     /// Sets every slider, "Controlled" and the capacity as the user would, with the page's limit
     /// checks; no undo step of its own.
     void ApplySettings(const TCycleSettings& settings);
+    TCapacityPanel* CapacityPanel() const { return FCapacity; }
+    /// Results of the last computation for the capacity in the page's field; none without a
+    /// capacity or a valid cycle.
+    const std::optional<TCapacityResults>& CapacityResults() const { return FCapacityResults; }
+    /// Energies (J/kg of compressor flow) and COPs (cooling, heating) of the last computation.
+    const TCycleEnergies& Energies() const { return FEnergies; }
+    std::pair<double, double> COPs() const { return FCOPs; }
     /// The slider panel of an option; nullptr where the page has none.
     TSliderPanel* OptionPanel(TCycleOption option) const { return FOptionPanels[option]; }
     bool CanUndo() const { return FHistory.CanUndo(); }
@@ -140,14 +149,14 @@ protected:
     QCheckBox* AddControlledBox(TSliderPanel* panel, const QString& name);
     void AddPointLabel(int slot, const QString& name, int x, int y);
     void AddResultPanel(int x, int width, bool massFlows, bool pressureLift);
-    /// The line for SetNote, in the free cell of the slider grid (column 2, row 2).
+    /// The line for SetNote, above the COPs beside the warnings.
     void AddNote();
     /// Shows a message under the sliders until the next call; an empty one hides the line.
     void SetNote(const TCycleMessage& note);
     /// Point labels, result panel, COPs, second-law numbers and warnings of a fresh
     /// computation, by the plausibility rule's verdict on it.
     void ShowResults(const TPageCaptions& captions, const TCycleVerdict& verdict, double copc,
-                     double coph);
+                     double coph, const TCycleEnergies& energies, double v1);
     /// A fault of the program ended the repaint: no number of an earlier computation stays.
     void ShowProgramFault();
     /// A caption written by a step of the computation (optimal pressure, limit check) goes
@@ -188,7 +197,6 @@ private:
     void ShowSecondLaw();
     void ShowWarnings();
     void LayoutGrowth();
-    void LayoutNote(int grownHeight);
     /// A message in the current language with the locale's decimal separator.
     static QString Translated(const TCycleMessage& message);
 
@@ -218,4 +226,8 @@ private:
     QCheckBox* FControlledBox = nullptr;
     TSettingsHistory FHistory;
     bool FApplying = false; ///< ApplySettings runs: its moves are no changes of the user
+    TCapacityPanel* FCapacity = nullptr;
+    std::optional<TCapacityResults> FCapacityResults;
+    TCycleEnergies FEnergies;
+    std::pair<double, double> FCOPs{0, 0};
 };

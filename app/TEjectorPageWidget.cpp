@@ -5,6 +5,7 @@
 #include "CheckEjectorLimits.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
 #include "CycleSettings.h"
 #include "Isotherms.h"
@@ -158,7 +159,7 @@ void TEjectorPageWidget::Calculate() {
     CalcEjector(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
     ShowResults(EjectorCaptions(Data, DecimalSeparator()), CycleVerdict(Data), Data.FCOPEjectorC,
-                Data.FCOPEjectorH);
+                Data.FCOPEjectorH, CycleEnergies(Data), Data.EV[1]);
 }
 
 void TEjectorPageWidget::DrawCycle(TCyclePlot& plot) {

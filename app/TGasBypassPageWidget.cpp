@@ -5,6 +5,7 @@
 #include "CheckGasBypassLimits.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
 #include "CycleSettings.h"
 #include "Isotherms.h"
@@ -161,7 +162,7 @@ void TGasBypassPageWidget::Calculate() {
     CalcGasBypass(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
     ShowResults(GasBypassCaptions(Data, DecimalSeparator()), CycleVerdict(Data),
-                Data.FCOPGasBypassC, Data.FCOPGasBypassH);
+                Data.FCOPGasBypassC, Data.FCOPGasBypassH, CycleEnergies(Data), Data.FV[1]);
 }
 
 void TGasBypassPageWidget::DrawCycle(TCyclePlot& plot) {

@@ -4,6 +4,7 @@
 #include "CalcOneStage.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
 #include "CycleSettings.h"
 #include "Isotherms.h"
@@ -122,7 +123,7 @@ void TOneStagePageWidget::Calculate() {
     CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
     ShowResults(OneStageCaptions(Data, DecimalSeparator()), CycleVerdict(Data), Data.FCOPc,
-                Data.FCOPh);
+                Data.FCOPh, CycleEnergies(Data), Data.V[1]);
 }
 
 void TOneStagePageWidget::DrawCycle(TCyclePlot& plot) {

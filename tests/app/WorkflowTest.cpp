@@ -4,11 +4,13 @@
 #include "CRefrigWrapper.h"
 #include "CalcOneStage.h"
 #include "CkivMathLabel.h"
+#include "TCapacityPanel.h"
 #include "TEjectorPageWidget.h"
 #include "TGasBypassPageWidget.h"
 #include "TOneStagePageWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -129,12 +131,46 @@ TEST_F(WorkflowTest, ResetToStartValuesIsOneUndoableChange) {
     ASSERT_TRUE(Type(gas, "TimGasBypass", QStringLiteral("2.5")));
     gas->findChild<QCheckBox*>(QStringLiteral("CBControlledGasBypass"))->click();
     Form->EditResetCmd->trigger();
-    EXPECT_EQ(gas->Settings(), DefaultSettings(TCycleVariant::GasBypass));
+    TCycleSettings start = DefaultSettings(TCycleVariant::GasBypass);
+    start.Capacity = TCapacity{10, false}; // the plant's size is no start value: it stays
+    EXPECT_EQ(gas->Settings(), start);
     EXPECT_TRUE(gas->Panel(QStringLiteral("PgGasBypass"))->Slider()->isEnabled());
     Form->EditUndoCmd->trigger();
     EXPECT_TRUE(gas->Settings().Controlled);
     EXPECT_EQ(gas->Settings()[coTim], 2.5);
     EXPECT_DOUBLE_EQ(gas->Data.FTimGasBypass, 275.65);
+}
+
+} // namespace
+
+namespace {
+
+// Sized for 12.5 kW of heating the gas cooler gives off exactly that; the mass flow is the
+// heating capacity over the cycle's Qc.
+TEST_F(WorkflowTest, TheCapacityPanelSizesThePlant) {
+    TCapacityPanel* capacity = One->CapacityPanel();
+    capacity->Kind()->setCurrentIndex(1);
+    capacity->Field()->setText(QStringLiteral("12.5"));
+    emit capacity->Field()->editingFinished();
+    Repaint(One);
+    ASSERT_TRUE(One->CapacityResults());
+    EXPECT_EQ(capacity->Result(2)->text(), QStringLiteral("12.50 kW"));
+    const double qc = One->Energies().Qc; // J/kg
+    EXPECT_NEAR(One->CapacityResults()->MassFlow, 12.5e3 / qc, 1e-12);
+    EXPECT_EQ(capacity->Result(0)->text(), QString::number(12.5e3 / qc, 'f', 4) + " kg/s");
+    EXPECT_EQ(One->Settings().Capacity, (TCapacity{12.5, true}));
+    Form->EditUndoCmd->trigger();
+    EXPECT_EQ(One->Settings().Capacity, (TCapacity{10, false})) << "a change of its own";
+
+    // No valid cycle, no numbers.
+    Move(One, "Pg", 50);
+    Move(One, "Te", 15);
+    Repaint(One);
+    EXPECT_FALSE(One->CapacityResults());
+    EXPECT_EQ(capacity->Result(0)->text(), QStringLiteral("\u2014"));
+    capacity->Field()->setText(QStringLiteral("-5"));
+    emit capacity->Field()->editingFinished();
+    EXPECT_FALSE(One->Settings().Capacity) << "refused";
 }
 
 } // namespace
