@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 constexpr int ClientWidth = 1080;
 constexpr int ClientHeight = 711;
@@ -336,6 +338,9 @@ void TForm1::OpenDetailed(int page) {
 
 // The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
 void TForm1::LoadDetailed(TDetailedDlg& dlg, int page) const {
+    const TCyclePageWidget* p = Pages()[std::size_t(std::clamp(page, 0, 2))];
+    dlg.SetPlant(
+        {p->Settings(), p->Energies(), p->COPs().first, p->COPs().second, p->CapacityResults()});
     switch (page) {
     case 0: {
         const TOneStagePage& d = FOneStage->Data;

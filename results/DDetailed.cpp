@@ -7,6 +7,7 @@
 #include "CycleCaptions.h"
 #include "CyclePlot.h"
 #include "PhChartRenderer.h"
+#include "PlantSheet.h"
 #include "SchemeView.h"
 #include "kivExportToExcel.h"
 #include "kivPictureFile.h"
@@ -317,6 +318,7 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
     TkivSortStringGrid& g = *SGStatePoints;
     g.Clear();
     g.ClearAlign();
+    FExact.clear();
     for (int c = 0; c < TableCols; ++c) {
         g.FixedColumnAlign().append(QStringLiteral("2"));
         g.ColumnAlign().append(QStringLiteral("1"));
@@ -341,41 +343,80 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
         if (table[k].SchemeNumber == 0) continue;
         ++row;
         g.SetCells(0, row, QString::number(row));
-        g.SetCells(1, row, Fixed(kiv::KToC(s.T[k]), 2));
-        g.SetCells(2, row, Fixed(s.P[k], 2));
-        g.SetCells(3, row, Fixed(s.V[k], 4));
-        g.SetCells(4, row, Fixed(1.0 / s.V[k], 1));
-        g.SetCells(5, row, Fixed(s.H[k], 1));
-        g.SetCells(6, row, Fixed(s.S[k] / 1000.0, 2));
+        SetValue(1, row, kiv::KToC(s.T[k]), 2);
+        SetValue(2, row, s.P[k], 2);
+        SetValue(3, row, s.V[k], 4);
+        SetValue(4, row, 1.0 / s.V[k], 1);
+        SetValue(5, row, s.H[k], 1);
+        SetValue(6, row, s.S[k] / 1000.0, 2);
     }
 
-    int extra = row + 2;
-    g.SetCells(0, extra, QStringLiteral("h2w [kJ/kg]:"));
-    g.SetCells(1, extra, Fixed(Fh2w / 1000.0, 1));
-    FCarnotRow = ++extra;
-    g.SetCells(0, extra, QStringLiteral("COP_Carnot [-]:"));
-    g.SetCells(1, extra, Fixed(FVerdict.CarnotCOP, 2));
-    g.SetCells(0, ++extra, QStringLiteral("eta_II [-]:"));
-    g.SetCells(1, extra, Fixed(FVerdict.SecondLawEfficiency, 3));
+    // Below an empty row: one named result per row, name with its unit, value beside it.
+    int extra = row + 1;
+    auto line = [&](const QString& name, double value, int decimals) {
+        g.SetCells(0, ++extra, name);
+        SetValue(1, extra, value, decimals);
+        return extra;
+    };
+    line(kivTr("Compressor outlet h2w [kJ/kg]"), Fh2w / 1000.0, 1);
+    FCarnotRow = line(kivTr("Carnot COP"), FVerdict.CarnotCOP, 2);
+    line(kivTr("Second-law efficiency"), FVerdict.SecondLawEfficiency, 3);
     // X5 = 1 / (1 + m) on the ejector page, 1 - m on the gas-bypass page.
     FFlowRow = FShareRow = -1;
-    if (variant != TCycleVariant::OneStage) {
-        FFlowRow = ++extra;
-        g.SetCells(0, extra, QStringLiteral("m [-]:"));
-        g.SetCells(1, extra,
-                   Fixed(variant == TCycleVariant::Ejector ? (1.0 - X5) / X5 : 1.0 - X5, 3));
-    }
+    if (variant != TCycleVariant::OneStage)
+        FFlowRow = line(kivTr("Evaporator flow m [kg/kg]"),
+                        variant == TCycleVariant::Ejector ? (1.0 - X5) / X5 : 1.0 - X5, 3);
     if (variant == TCycleVariant::Ejector) {
-        FShareRow = ++extra;
-        g.SetCells(0, extra, QStringLiteral("m/(1+m) [-]:"));
-        g.SetCells(1, extra, Fixed(1.0 - X5, 3));
-        ++extra;
+        FShareRow = line(kivTr("Evaporator share m/(1+m)"), 1.0 - X5, 3);
         // Slot 9 repeats the evaporator outlet: the lift from evaporation to separator pressure.
-        g.SetCells(0, extra, QStringLiteral("p_lift [bar]:"));
-        g.SetCells(1, extra, Fixed(s.P[5] - s.P[8], 3));
+        line(kivTr("Pressure lift [bar]"), s.P[5] - s.P[8], 3);
     }
+    if (FPlant) AddPlantRows(extra);
     g.SetRowCount(extra + 1);
     AddReasonRow(extra + 2);
+}
+
+// The energies and COPs of the page, and what its capacity asks of the plant. A cycle that is
+// not valid shows dashes for them all.
+void TDetailedDlg::AddPlantRows(int& extra) {
+    TkivSortStringGrid& g = *SGStatePoints;
+    const TDetailedPlant& p = *FPlant;
+    const bool valid = FVerdict.Valid();
+    auto line = [&](const QString& name, double value, int decimals) {
+        g.SetCells(0, ++extra, name);
+        SetValue(1, extra, valid ? value : std::nan(""), decimals);
+    };
+    line(QString::fromUtf8(kivNoTr("Qe [kJ/kg]")), p.Energies.Qe / 1000.0, 2);
+    line(QStringLiteral("W [kJ/kg]"), p.Energies.W / 1000.0, 2);
+    line(QString::fromUtf8(kivNoTr("Qc [kJ/kg]")), p.Energies.Qc / 1000.0, 2);
+    line(QStringLiteral("COPc"), p.COPc, 2);
+    line(QStringLiteral("COPh"), p.COPh, 2);
+    if (!p.Settings.Capacity) return;
+    const TCapacity& c = *p.Settings.Capacity;
+    const TCapacityResults r = p.Capacity.value_or(TCapacityResults{});
+    const bool sized = valid && p.Capacity;
+    auto sizedLine = [&](const QString& name, double value, int decimals) {
+        g.SetCells(0, ++extra, name);
+        SetValue(1, extra, sized ? value : std::nan(""), decimals);
+    };
+    g.SetCells(0, ++extra,
+               c.Heating ? kivTr("Heating capacity [kW]") : kivTr("Cooling capacity [kW]"));
+    SetValue(1, extra, c.kW, DecimalsOf(c.kW));
+    sizedLine(kivTr("Mass flow [kg/s]"), r.MassFlow, 4);
+    sizedLine(kivTr("Shaft power [kW]"), r.CompressorPower / 1000.0, 3);
+    sizedLine(kivTr("Gas cooler duty [kW]"), r.GasCoolerDuty / 1000.0, 3);
+    sizedLine(kivTr("Suction volume flow [m³/h]"), r.SuctionVolumeFlow * SecondsPerHour, 3);
+}
+
+void TDetailedDlg::SetValue(int col, int row, double value, int decimals) {
+    SGStatePoints->SetCells(col, row, Fixed(value, decimals));
+    if (std::isfinite(value)) FExact[{col, row}] = value;
+}
+
+std::optional<double> TDetailedDlg::ExactValue(int col, int row) const {
+    const auto it = FExact.find({col, row});
+    if (it == FExact.end()) return std::nullopt;
+    return it->second;
 }
 
 // The reason why there is no valid cycle, across the whole table, bold and red.
@@ -577,8 +618,18 @@ void TDetailedDlg::PrintClientArea(QPrinter& printer) {
     kivPrintWidget(*FStatePointsSheet, printer, used);
 }
 
+// The table with its numbers whole, on a sheet of its name, and the settings and results on a
+// second sheet.
 void TDetailedDlg::BtnExportOverviewClick() {
-    ExportToExcel(*SGStatePoints, true, nullptr, kivTr("State points"));
+    ExportToExcel(*SGStatePoints, true, nullptr, kivTr("State points"), WorkbookExtras());
+}
+
+TWorkbookExtras TDetailedDlg::WorkbookExtras() const {
+    TWorkbookExtras extras;
+    extras.SheetName = kivTr("State points");
+    extras.Exact = [this](int col, int row) { return ExactValue(col, row); };
+    extras.MoreSheets.push_back(PlantSheet(FPlant ? &*FPlant : nullptr, FVerdict, ReasonText()));
+    return extras;
 }
 
 // "Copy diagram" copies the diagram, with its values as text beside it.

@@ -2,15 +2,20 @@
 // "Detailed": the cycle of one page on the large log(p)-h chart and as a table of its state
 // points beside the plant scheme, with copy, print and export of the table. The main window
 // creates one for each opening, calls the loader of its page and shows it modally.
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
+#include "CycleSettings.h"
 #include "IsothermCurve.h"
 #include "PhChartMapping.h"
 #include "PointNumbering.h"
 #include "Slots.h"
+#include "kivExportToExcel.h"
 
 #include <QDialog>
 #include <QImage>
 
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +31,15 @@ class TCyclePlot;
 class TkivSortStringGrid;
 struct TkivGridRect;
 
+/// What the page knows beside the states: its settings, energies, COPs and capacity results.
+struct TDetailedPlant {
+    TCycleSettings Settings;
+    TCycleEnergies Energies; ///< J/kg of compressor flow
+    double COPc = 0;
+    double COPh = 0;
+    std::optional<TCapacityResults> Capacity;
+};
+
 class TDetailedDlg : public QDialog {
     Q_OBJECT
     friend class TDetailedChartView;
@@ -33,6 +47,16 @@ class TDetailedDlg : public QDialog {
 public:
     explicit TDetailedDlg(QWidget* parent = nullptr);
     ~TDetailedDlg() override;
+
+    /// The page's settings and results, shown in the table below the states and written to
+    /// the workbook; given before the loader.
+    void SetPlant(const TDetailedPlant& Plant) { FPlant = Plant; }
+    const std::optional<TDetailedPlant>& Plant() const { return FPlant; }
+    /// What "Export table" writes beside the table: its sheet's name, the whole numbers behind
+    /// it and the sheet of settings and results.
+    TWorkbookExtras WorkbookExtras() const;
+    /// The unrounded value behind a number of the table; none for texts and dashes.
+    std::optional<double> ExactValue(int Col, int Row) const;
 
     /// @name Loaders: the page's state at its last repaint
     /// T K, P bar, V m3/kg, H kJ/kg, S J/(kg K), h2w J/kg, isotherms kJ/kg and bar. Each fills
@@ -155,6 +179,9 @@ private:
                    const TCycleVerdict& Verdict);
     void FillTable(TCycleVariant variant, const TStates& states, double X5);
     void AddReasonRow(int row);
+    void AddPlantRows(int& extra);
+    /// A number in the table, rounded to decimals for the eye; the workbook gets it whole.
+    void SetValue(int col, int row, double value, int decimals);
     QString ReasonText() const;
     /// Every slot drawn has a pressure and an enthalpy (a failed step leaves NaN behind).
     bool Drawable() const;
@@ -179,4 +206,6 @@ private:
     int FFlowRow = -1;
     int FShareRow = -1;
     int FCarnotRow = -1;
+    std::optional<TDetailedPlant> FPlant;
+    std::map<std::pair<int, int>, double> FExact;
 };

@@ -104,23 +104,29 @@ TEST_P(DetailedTable, RowsTextsAndDecimalsFollowTheVariant) {
     for (int col = 0; col < 7; ++col)
         EXPECT_TRUE(g.Cells(col, row + 1).isEmpty());
     int extra = row + 2;
-    EXPECT_EQ(g.Cells(0, extra), "h2w [kJ/kg]:");
+    // Readable names with units, in the window's language.
+    auto named = [&](int r, const char* english) {
+        if (c.Separator == '.')
+            EXPECT_EQ(g.Cells(0, r), QString::fromUtf8(english));
+        else
+            EXPECT_NE(g.Cells(0, r), QString::fromUtf8(english)) << "translated";
+    };
+    named(extra, "Compressor outlet h2w [kJ/kg]");
     EXPECT_EQ(g.Cells(1, extra), Fixed(in.h2w / 1000, 1, sep));
     // Evaporator outlet 0 degC, gas cooler outlet 25 degC: Carnot 273.15 / 25 = 10.926.
-    EXPECT_EQ(g.Cells(0, ++extra), "COP_Carnot [-]:");
+    named(++extra, "Carnot COP");
     EXPECT_EQ(g.Cells(1, extra), Fixed(10.926, 2, sep));
-    EXPECT_EQ(g.Cells(0, ++extra), "eta_II [-]:");
+    named(++extra, "Second-law efficiency");
     EXPECT_NEAR(QLocale().toDouble(g.Cells(1, extra)) * 10.926, in.COPc, 0.0006 * 10.926);
     if (c.Variant != TCycleVariant::OneStage) {
-        EXPECT_EQ(g.Cells(0, ++extra), "m [-]:");
+        named(++extra, "Evaporator flow m [kg/kg]");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.M, 3, sep));
     }
     if (c.Variant == TCycleVariant::Ejector) {
         // The evaporator's share of the ejector outflow, m / (1 + m) = 1 - X5.
-        EXPECT_EQ(g.Cells(0, ++extra), "m/(1+m) [-]:");
+        named(++extra, "Evaporator share m/(1+m)");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.M / (1 + in.M), 3, sep));
-        ++extra;
-        EXPECT_EQ(g.Cells(0, extra), "p_lift [bar]:");
+        named(++extra, "Pressure lift [bar]");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.P[5] - in.P[8], 3, sep));
         EXPECT_GT(in.P[5] - in.P[8], 0.1); // a real lift, so the line is not trivially zero
     }
@@ -212,7 +218,8 @@ TEST(DetailedTable, EachFlowHasOneNameAndSaysWhatItIsRelativeTo) {
     const QString perCompressor =
         QStringLiteral("Evaporator mass flow per kg of compressor mass flow");
     const auto bypass = Load(TCycleVariant::GasBypass);
-    EXPECT_EQ(bypass->SGStatePoints->Cells(0, bypass->FlowRow()), QStringLiteral("m [-]:"));
+    EXPECT_EQ(bypass->SGStatePoints->Cells(0, bypass->FlowRow()),
+              QStringLiteral("Evaporator flow m [kg/kg]"));
     EXPECT_EQ(bypass->RowHint(bypass->FlowRow()), perCompressor);
     EXPECT_EQ(bypass->ShareRow(), -1);
     const auto ejector = Load(TCycleVariant::Ejector);
@@ -221,9 +228,9 @@ TEST(DetailedTable, EachFlowHasOneNameAndSaysWhatItIsRelativeTo) {
     QApplication::processEvents();
     const TkivSortStringGrid& g = *ejector->SGStatePoints;
     ASSERT_GT(ejector->FlowRow(), 0);
-    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("m [-]:"));
+    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("Evaporator flow m [kg/kg]"));
     EXPECT_EQ(ejector->RowHint(ejector->FlowRow()), perCompressor);
-    EXPECT_EQ(g.Cells(0, ejector->ShareRow()), QStringLiteral("m/(1+m) [-]:"));
+    EXPECT_EQ(g.Cells(0, ejector->ShareRow()), QStringLiteral("Evaporator share m/(1+m)"));
     EXPECT_TRUE(
         ejector->RowHint(ejector->ShareRow()).contains(QStringLiteral("ejector's outlet flow")));
     EXPECT_TRUE(ejector->RowHint(ejector->CarnotRow()).contains(QStringLiteral("Carnot")));
@@ -435,7 +442,7 @@ TEST(DetailedCommands, PrintPutsEitherPageOnPaperAsDrawing) {
         const char* Expected; ///< a text only that page shows
     };
     const TPrintCase cases[] = {{dlg->TabSheet1, QPageLayout::Landscape, "saturated liquid"},
-                                {dlg->TabSheet2, QPageLayout::Portrait, "h2w [kJ/kg]:"}};
+                                {dlg->TabSheet2, QPageLayout::Portrait, "Compressor outlet h2w"}};
     for (const TPrintCase& c : cases) {
         SCOPED_TRACE(c.Expected);
         dlg->PCMain->setCurrentWidget(c.Sheet);
