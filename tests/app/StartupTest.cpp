@@ -1,6 +1,7 @@
 // Start-up and the settings file: page restored, defaults for missing or damaged files, the
 // page written back when the window closes.
 #include "../FaultyFolder.h"
+#include "../FileDialogAnswer.h"
 #include "AppTestSupport.h"
 
 #include "CkivIniFile.h"
@@ -112,7 +113,7 @@ private:
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             if (FAccepting == files) return;
             FAccepting = files;
-            files->selectFile(FFile);
+            SelectFileAsTyped(files, FFile);
             // Later, outside this timer: accepting may ask "replace it?" in a loop of its own.
             QTimer::singleShot(0, files, [files] { static_cast<QDialog*>(files)->accept(); });
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {

@@ -1,5 +1,6 @@
 // Saving a drawing as PNG, SVG or PDF, and the save dialog that starts where the last picture
 // went.
+#include "../FileDialogAnswer.h"
 #include "../PdfProbe.h"
 #include "TempEnvironment.h"
 #include "kivPictureFile.h"
@@ -65,7 +66,7 @@ struct TDialogAnswer {
                 return;
             }
             dialog->selectNameFilter(dialog->nameFilters().value(filter));
-            dialog->selectFile(name);
+            SelectFileAsTyped(dialog, name);
             static_cast<QDialog*>(dialog)->accept(); // as the Save button does
         });
     }
