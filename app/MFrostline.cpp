@@ -1,6 +1,7 @@
 #include "MFrostline.h"
 
 #include "AppIcons.h"
+#include "CaseFiles.h"
 #include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "DAboutFrostline.h"
@@ -21,6 +22,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -28,6 +33,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -57,6 +64,8 @@ TForm1::~TForm1() {
 QString TForm1::SaveSettings() {
     FSettingsSaved = true;
     settings::TabIdx() = FPCMain->currentIndex();
+    for (const TCyclePageWidget* page : Pages())
+        settings::PageSettings(page->Variant()) = page->Settings();
     return settings::SaveSettings();
 }
 
@@ -89,13 +98,19 @@ void TForm1::FormCreate() {
     FRefrig->SetRNumber("R744");
     CreateMenu();
     CreatePages();
+    FillRecentCases();
+    for (TCyclePageWidget* page : Pages())
+        if (const auto& last = settings::PageSettings(page->Variant()))
+            page->RestoreSettings(*last);
     kivTranslator().TranslateComponent(this);
     for (TCyclePageWidget* page : Pages())
         page->LayoutTexts();
     setWindowTitle(kivTr("Frostline") + QStringLiteral(". ") + kivTr("Version") + QLatin1Char(' ') +
                    kivProductVersionHandler().Version());
     // The client area (below the menu) is 1080 x 711; the pages grow their charts beyond it.
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    statusBar()->setObjectName(QStringLiteral("ReadoutLine"));
+    resize(ClientWidth,
+           ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     const QSize room(ClientWidth, ClientHeight - FPCMain->tabBar()->sizeHint().height());
     for (TCyclePageWidget* page : Pages())
         page->SetDesignedRoom(room);
@@ -126,6 +141,8 @@ void TForm1::CreateMenu() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
+    FileOpenCaseCmd = action("FileOpenCaseCmd", kivTrNoop("&Open case..."), QIcon(),
+                             QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::FileOpenCaseCmdExecute);
     FilePrintCmd = action("FilePrintCmd", QStringLiteral("&Print..."), icons::Print(),
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::FilePrintCmdExecute);
     FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(),
@@ -150,6 +167,11 @@ void TForm1::CreateMenu() {
                           &TForm1::HelpAboutCmdExecute);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(FileOpenCaseCmd);
+    FRecentMenu = file->addMenu(kivTrNoop("&Recent cases"));
+    FRecentMenu->setObjectName(QStringLiteral("RecentCasesMenu"));
+    connect(FRecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentCases);
+    file->addSeparator();
     file->addAction(FilePrintCmd);
     file->addSeparator();
     file->addAction(FileLanguageCmd);
@@ -185,14 +207,67 @@ void TForm1::CreatePages() {
     connect(FOneStage, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(0); });
     connect(FGasBypass, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(1); });
     connect(FEjector, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(2); });
-    for (TCyclePageWidget* page : Pages())
+    for (TCyclePageWidget* page : Pages()) {
         connect(page, &TCyclePageWidget::HistoryChanged, this, &TForm1::UpdateHistoryCommands);
+        connect(page->PaintBox(), &TChartBox::ReadoutChanged, this,
+                [this](const QString& text) { statusBar()->showMessage(text); });
+    }
     UpdateHistoryCommands();
 }
 
 void TForm1::UpdateHistoryCommands() {
     EditUndoCmd->setEnabled(ActivePage()->CanUndo());
     EditRedoCmd->setEnabled(ActivePage()->CanRedo());
+}
+
+QString TForm1::OpenCase(const QString& file) {
+    TCycleSettings settings;
+    if (QString reason = ReadCaseFile(file, settings); !reason.isEmpty()) return reason;
+    TCyclePageWidget* page = Pages()[std::size_t(int(settings.Variant) - 1)];
+    if (!settings.Capacity) settings.Capacity = page->Settings().Capacity;
+    FPCMain->setCurrentWidget(page);
+    page->ApplyAsChange(settings);
+    RememberCase(file);
+    return {};
+}
+
+void TForm1::RememberCase(const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    QStringList& recent = settings::RecentCases();
+    recent.removeAll(path);
+    recent.prepend(path);
+    FillRecentCases();
+}
+
+void TForm1::FillRecentCases() {
+    FRecentMenu->clear();
+    const QStringList& recent = settings::RecentCases();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString file = recent[i];
+        QAction* a = FRecentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(file)));
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (const QString reason = OpenCase(file); !reason.isEmpty())
+                QMessageBox::critical(this, windowTitle(), reason);
+        });
+    }
+    FRecentMenu->setEnabled(!recent.isEmpty());
+}
+
+QString TForm1::CaseFolder() const {
+    const QStringList& recent = settings::RecentCases();
+    if (!recent.isEmpty() && QFileInfo(recent.front()).absoluteDir().exists())
+        return QFileInfo(recent.front()).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void TForm1::FileOpenCaseCmdExecute() {
+    const QString file = QFileDialog::getOpenFileName(this, kivTr("Open case"), CaseFolder(),
+                                                      kivTr("Frostline case (*.json)"));
+    if (file.isEmpty()) return;
+    if (const QString reason = OpenCase(file); !reason.isEmpty())
+        QMessageBox::critical(this, windowTitle(), reason);
 }
 
 void TForm1::EditUndoCmdExecute() {

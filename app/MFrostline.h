@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QMenu;
 class QPrinter;
 class QTabWidget;
 class QWidget;
@@ -33,6 +34,7 @@ public:
     bool FullScreen() const { return FIsFullScreen; }
     std::array<TCyclePageWidget*, 3> Pages() const;
 
+    QAction* FileOpenCaseCmd;
     QAction* FilePrintCmd;
     QAction* FileLanguageCmd;
     QAction* FileExitCmd;
@@ -43,6 +45,15 @@ public:
     QAction* EditSaveDiagramCmd;
     QAction* FullScreenCmd;
     QAction* HelpAboutCmd;
+
+    /// @name Cases: a page's settings as the command-line tool's --json output
+    /// @{
+    /// Opens the case on the page of its variant, as one undo step; the reason for the user
+    /// when it cannot (empty when opened). A case without a capacity leaves the page's.
+    QString OpenCase(const QString& file);
+    /// The recent-cases submenu of File, newest first.
+    QMenu* RecentCasesMenu() const { return FRecentMenu; }
+    /// @}
 
     /// Prints the page on show, drawn at the printer's resolution, scaled to fit the paper.
     void PrintTo(QPrinter& printer);
@@ -57,6 +68,7 @@ public:
     /// After a confirmed language choice: switch, retranslate, recompute page 1.
     void ApplyLanguage(const QString& code);
 
+    void FileOpenCaseCmdExecute();
     void FilePrintCmdExecute();
     void FileLanguageCmdExecute();
     void FileExitCmdExecute();
@@ -85,10 +97,15 @@ private:
     void PCMainChange(int index);
     /// Undo and redo enabled as the page on show allows.
     void UpdateHistoryCommands();
+    void FillRecentCases();
+    void RememberCase(const QString& file);
+    /// The folder case dialogs start in: the last case's, else the documents folder.
+    QString CaseFolder() const;
     QString SaveSettings();
     void ShowLoadProblem();
     std::unique_ptr<TRefrigerantWrapper> FRefrig;
     QTabWidget* FPCMain = nullptr;
+    QMenu* FRecentMenu = nullptr;
     TOneStagePageWidget* FOneStage = nullptr;
     TGasBypassPageWidget* FGasBypass = nullptr;
     TEjectorPageWidget* FEjector = nullptr;

@@ -56,10 +56,14 @@ public:
     void PaintDiagram(QPainter& painter);
 signals:
     void DoubleClicked();
+    /// The readout under the mouse changed: the status line's text, empty off the plot.
+    void ReadoutChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 };
 
 class TCyclePageWidget : public QScrollArea {
@@ -120,6 +124,10 @@ public:
     /// Sets every slider, "Controlled" and the capacity as the user would, with the page's limit
     /// checks; no undo step of its own.
     void ApplySettings(const TCycleSettings& settings);
+    /// ApplySettings as one undo step (an opened case, the start values).
+    void ApplyAsChange(const TCycleSettings& settings);
+    /// ApplySettings as the start of the page's history (the settings of the last session).
+    void RestoreSettings(const TCycleSettings& settings);
     TCapacityPanel* CapacityPanel() const { return FCapacity; }
     /// Results of the last computation for the capacity in the page's field; none without a
     /// capacity or a valid cycle.
@@ -193,10 +201,14 @@ private:
     void FitTitle();
     void FitControlledBoxes();
     void LayoutResultPanel();
+    void WritePointTips();
     void ShowReason();
     void ShowSecondLaw();
     void ShowWarnings();
     void LayoutGrowth();
+    void PlaceFreeParts();
+    /// Where a part of the page lies at the designed size.
+    QRect Designed(const QWidget* w) const;
     /// A message in the current language with the locale's decimal separator.
     static QString Translated(const TCycleMessage& message);
 

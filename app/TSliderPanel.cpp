@@ -91,7 +91,7 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
     : QFrame(parent), FKind(kind) {
     setObjectName(QStringLiteral("Panel") + name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setFixedSize(350, 71);
+    setFixedSize(DesignedWidth, 71);
 
     FCaption = new QLabel(this);
     FCaption->setObjectName(QStringLiteral("Lbl") + name);
@@ -143,6 +143,17 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
     FEditorNote->setGeometry(94, 0, FEditorRow->width() - 94, 17);
     connect(FEditor, &QLineEdit::returnPressed, this, [this] { AcceptEditor(); });
     FEditorRow->hide();
+}
+
+void TSliderPanel::SetWidth(int width) {
+    if (width == this->width()) return;
+    setFixedSize(width, height());
+    const int grown = width - DesignedWidth;
+    FCaption->setGeometry(5, 2, 340 + grown, 14);
+    FSlider->setGeometry(5, 15, 335 + grown, 36);
+    FEditorRow->setGeometry(3, 1, width - 6, 17);
+    FEditorNote->setGeometry(94, 0, FEditorRow->width() - 94, 17);
+    PlaceTickCaptions();
 }
 
 int TSliderPanel::Position() const {

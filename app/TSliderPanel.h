@@ -42,6 +42,10 @@ public:
     TSliderPanel(const TSliderKind& kind, const QString& name, QWidget* parent);
 
     QSlider* Slider() const { return FSlider; }
+    /// Width at the window's designed size, pixels.
+    static constexpr int DesignedWidth = 350;
+    /// Widens (or narrows) the panel with its caption, slider and tick captions.
+    void SetWidth(int width);
     QLabel* Caption() const { return FCaption; }
     TCycleOption Option() const { return FKind.Option; }
     /// The slider's step nearest to the value.

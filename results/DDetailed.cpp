@@ -2,6 +2,7 @@
 
 #include "CycleDrawing.h"
 
+#include "ChartReadout.h"
 #include "CkivSortStringGrid.h"
 #include "CkivTranslator.h"
 #include "CycleCaptions.h"
@@ -25,9 +26,11 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -78,19 +81,28 @@ public:
 
 } // namespace
 
-// The chart picture with the cycle, painted at the screen's pixel ratio.
+// The chart picture with the cycle, painted at the screen's pixel ratio and scaled to the
+// view; the mouse over it shows the state in the window's readout line.
 class TDetailedChartView : public QWidget {
 public:
-    TDetailedChartView(const TDetailedDlg& dlg, QWidget* parent) : QWidget(parent), FDlg(dlg) {}
+    TDetailedChartView(TDetailedDlg& dlg, QWidget* parent) : QWidget(parent), FDlg(dlg) {
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const double scale = FDlg.ChartScale();
+        p.scale(scale, scale);
         FDlg.PaintDiagram(p);
     }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        FDlg.ReadoutLine->setText(ChartReadout(FDlg.Mapping(), e->position() / FDlg.ChartScale()));
+    }
+    void leaveEvent(QEvent*) override { FDlg.ReadoutLine->clear(); }
 
 private:
-    const TDetailedDlg& FDlg;
+    TDetailedDlg& FDlg;
 };
 
 TDetailedDlg::TDetailedDlg(QWidget* parent)
@@ -111,6 +123,11 @@ void TDetailedDlg::FormCreate() {
     PCMain = new QTabWidget(this);
     PCMain->setObjectName("PCMain");
     layout->addWidget(PCMain, 1);
+    ReadoutLine = new QLabel(this);
+    ReadoutLine->setObjectName("ReadoutLine");
+    ReadoutLine->setContentsMargins(4, 2, 4, 2);
+    ReadoutLine->setMinimumHeight(ReadoutLine->fontMetrics().height() + 4);
+    layout->addWidget(ReadoutLine);
     CreateChartPage();
     CreateStatePointsPage();
     kivTranslator().TranslateComponent(this);
@@ -176,8 +193,10 @@ void TDetailedDlg::CreateChartPage() {
     ScrollBox1->setBackgroundRole(QPalette::Base);
     ILPh = new TDetailedChartView(*this, ScrollBox1);
     ILPh->setObjectName("ILPh");
-    ILPh->setFixedSize(ChartViewSize);
+    ILPh->setMinimumSize(ChartViewSize);
+    ILPh->resize(ChartViewSize);
     ScrollBox1->setWidget(ILPh);
+    ScrollBox1->setWidgetResizable(true);
     layout->addWidget(ScrollBox1);
     PCMain->addTab(TabSheet1, "Log(p)-h");
 }
@@ -547,6 +566,11 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
     }
     DrawIsotherms(plot, FIsotherms);
     painter.restore();
+}
+
+double TDetailedDlg::ChartScale() const {
+    return std::max(1.0, std::min(ILPh->width() / double(ChartViewSize.width()),
+                                  ILPh->height() / double(ChartViewSize.height())));
 }
 
 void TDetailedDlg::PaintDiagram(QPainter& painter) const {

@@ -27,6 +27,7 @@ class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class QWidget;
+class QLabel;
 class TCyclePlot;
 class TkivSortStringGrid;
 struct TkivGridRect;
@@ -131,8 +132,9 @@ public:
     QTabWidget* PCMain;
     QWidget* TabSheet1; ///< "Log(p)-h"
     QScrollArea* ScrollBox1;
-    QWidget* ILPh;      ///< the chart
-    QWidget* TabSheet2; ///< "State points"
+    QWidget* ILPh;       ///< the chart; it grows with the window, keeping its proportions
+    QLabel* ReadoutLine; ///< the state under the mouse on the chart
+    QWidget* TabSheet2;  ///< "State points"
     QWidget* Panel1;
     QPushButton* BtnExportOverview;
     QPushButton* BitBtn1;
@@ -157,6 +159,8 @@ public:
     TCycleVariant Variant() const { return FVariant; }
     /// The chart's pixel mapping.
     const TPhChartMapping& Mapping() const { return FMapping; }
+    /// Scale of the chart on screen: 1 at its designed size.
+    double ChartScale() const;
 
 protected:
     /// Tool tip of the mass-flow fraction's row.

@@ -54,7 +54,7 @@ TEST_F(DiagramTest, MarkersLandOnTheMappedPixelsOfEveryPage) {
 }
 
 // The compressor outlet before the heat loss: a white marker on the high-pressure isobar,
-// "2w" written right of it (code E).
+// "2w" written right of it (code E), or below right where an isotherm's label sits there.
 TEST_F(DiagramTest, TwoWMarkerIsWhiteWithItsNumberOnTheRight) {
     auto* one = Form->PageOneStage();
     const QImage image = Repaint(one);
@@ -62,7 +62,7 @@ TEST_F(DiagramTest, TwoWMarkerIsWhiteWithItsNumberOnTheRight) {
     EXPECT_GT(PixelAt(image, w).lightness(), 240);
     int dark = 0, ring = 0;
     for (int dx = 7; dx <= 24; ++dx)
-        for (int dy = -6; dy <= 6; ++dy)
+        for (int dy = -6; dy <= 18; ++dy)
             dark += PixelAt(image, {w.X + dx, w.Y + dy}).lightness() < 100;
     for (int d : {-5, 5})
         ring += PixelAt(image, {w.X + d, w.Y}).lightness() < 150;

@@ -11,12 +11,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -171,6 +178,144 @@ TEST_F(WorkflowTest, TheCapacityPanelSizesThePlant) {
     capacity->Field()->setText(QStringLiteral("-5"));
     emit capacity->Field()->editingFinished();
     EXPECT_FALSE(One->Settings().Capacity) << "refused";
+}
+
+} // namespace
+
+namespace {
+
+// Each page comes back after a restart with the settings it had, typed values exactly, and
+// with nothing to undo.
+TEST_F(WorkflowTest, ARestartBringsBackEachPagesSettings) {
+    ASSERT_TRUE(Type(One, "Pg", QStringLiteral("92.5")));
+    auto* ejector = Form->PageEjector();
+    Form->PCMain()->setCurrentWidget(ejector);
+    ASSERT_TRUE(Type(ejector, "EpsEjector", QStringLiteral("42.5")));
+    ejector->CapacityPanel()->Field()->setText(QStringLiteral("7.25"));
+    emit ejector->CapacityPanel()->Field()->editingFinished();
+    const TCycleSettings one = One->Settings();
+    const TCycleSettings ej = ejector->Settings();
+    const TCycleSettings gas = Form->PageGasBypass()->Settings();
+    Form->close();
+    Form.reset();
+
+    Form = StartProgram();
+    EXPECT_EQ(Form->PageOneStage()->Settings(), one);
+    EXPECT_EQ(Form->PageEjector()->Settings(), ej);
+    EXPECT_EQ(Form->PageGasBypass()->Settings(), gas);
+    Repaint(Form->PageOneStage());
+    EXPECT_EQ(Form->PageOneStage()->Data.FPg, 9.25e6);
+    EXPECT_FALSE(Form->PageOneStage()->CanUndo());
+    EXPECT_TRUE(ReadSettings().contains("pg=92.5")) << "readable by hand";
+}
+
+} // namespace
+
+namespace {
+
+// The mouse over the chart reads out the state there in the status line, in the window's
+// number format: under the dome with its quality, nothing off the plot area.
+TEST_F(WorkflowTest, TheMouseOverTheChartReadsOutTheState) {
+    Form->ApplyLanguage(QStringLiteral("de"));
+    const auto m = TPhChartMapping::MainWindow();
+    TChartBox* box = One->PaintBox();
+    const double scale = box->width() / double(m.Width);
+    auto readoutAt = [&](double h, double p) {
+        QTest::mouseMove(box, QPoint(qRound(m.XOf(h) * scale), qRound(m.YOf(p) * scale)));
+        return Form->statusBar()->currentMessage();
+    };
+    // A number of the readout, read in the window's format.
+    auto value = [](const QString& text, const char* symbol) {
+        const QString key = QString::fromLatin1(symbol) + QStringLiteral(" = ");
+        const qsizetype at = text.indexOf(key);
+        if (at < 0) return std::nan("");
+        bool ok = false;
+        const double v = QLocale().toDouble(text.mid(at + key.size()).section(' ', 0, 0), &ok);
+        return ok ? v : std::nan("");
+    };
+    // 34.85 bar, 315 kJ/kg: halfway under the dome at 0 degC.
+    const QString wet = readoutAt(315, 34.85);
+    SCOPED_TRACE(wet.toStdString());
+    EXPECT_NEAR(value(wet, "p"), 34.85, 0.2);
+    EXPECT_NEAR(value(wet, "h"), 315, 1);
+    EXPECT_NEAR(value(wet, "T"), 0, 0.2);
+    EXPECT_NEAR(value(wet, "x"), 0.5, 0.02);
+    EXPECT_TRUE(wet.contains(QStringLiteral("kJ/(kg K)")));
+    // 100 bar, 500 kJ/kg: supercritical, no quality.
+    const QString hot = readoutAt(500, 100);
+    EXPECT_TRUE(hot.contains(QStringLiteral("s = "))) << hot.toStdString();
+    EXPECT_FALSE(hot.contains(QStringLiteral("x = "))) << hot.toStdString();
+    QTest::mouseMove(box, QPoint(2, 2)); // in the margin above the axes
+    EXPECT_TRUE(Form->statusBar()->currentMessage().isEmpty());
+    Form->ApplyLanguage(QStringLiteral("en"));
+    settings::LanguageID().clear();
+}
+
+// Every slider, the Controlled boxes, each result and each point label says what it is, in
+// the window's language.
+TEST_F(WorkflowTest, EveryControlAndResultHasATip) {
+    Form->ApplyLanguage(QStringLiteral("da"));
+    for (TCyclePageWidget* page : Form->Pages()) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        std::vector<QWidget*> widgets;
+        for (auto* w : page->Sheet()->findChildren<QSlider*>())
+            widgets.push_back(w);
+        for (auto* w : page->Sheet()->findChildren<QCheckBox*>())
+            widgets.push_back(w);
+        for (QLabel* w : {page->QeVal(), page->WVal(), page->QcVal()})
+            widgets.push_back(w);
+        widgets.push_back(page->COPc());
+        widgets.push_back(page->COPh());
+        for (int slot = 1; slot <= 12; ++slot)
+            if (TPointLabel* l = page->PointLabel(slot)) widgets.push_back(l);
+        for (QWidget* w : widgets) {
+            EXPECT_FALSE(w->toolTip().isEmpty()) << w->objectName().toStdString();
+            EXPECT_FALSE(w->toolTip().contains(QStringLiteral(" the ")))
+                << "Danish, not English: " << w->toolTip().toStdString();
+        }
+    }
+    Form->ApplyLanguage(QStringLiteral("en"));
+    settings::LanguageID().clear();
+}
+
+} // namespace
+
+namespace {
+
+// A case as the command-line tool writes it (SI units) opens on the page of its variant as one
+// undo step; the page keeps its capacity when the case gives none. A damaged file is refused
+// with its reason and changes nothing.
+TEST_F(WorkflowTest, OpeningACaseSetsThePageOfItsVariant) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ejector.json"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"variant": "ejector", "parameters": {"te": 263.15, "pg": 9750000,
+                "tgo": 308.15, "ejector-eff": 0.425, "controlled": false}, "points": []})");
+    f.close();
+    auto* ejector = Form->PageEjector();
+    const TCycleSettings before = ejector->Settings();
+    EXPECT_TRUE(Form->OpenCase(file).isEmpty());
+    EXPECT_EQ(Form->ActivePage(), ejector);
+    const TCycleSettings s = ejector->Settings();
+    EXPECT_EQ(s[coTe], -10);
+    EXPECT_EQ(s[coPg], 97.5);
+    EXPECT_EQ(s[coTgo], 35);
+    EXPECT_EQ(s[coEjectorEff], 42.5);
+    EXPECT_EQ(s.Capacity, before.Capacity);
+    Repaint(ejector);
+    EXPECT_EQ(ejector->Data.FPgEjector, 9.75e6);
+    EXPECT_EQ(settings::RecentCases().value(0), QFileInfo(file).absoluteFilePath());
+    Form->EditUndoCmd->trigger();
+    EXPECT_EQ(ejector->Settings(), before);
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(R"({"variant": "ejector", "parameters": {"pg": "high"}})");
+    f.close();
+    const QString reason = Form->OpenCase(file);
+    EXPECT_TRUE(reason.contains(QStringLiteral("pg"))) << reason.toStdString();
+    EXPECT_EQ(ejector->Settings(), before);
+    EXPECT_FALSE(Form->OpenCase(dir.filePath(QStringLiteral("none.json"))).isEmpty());
 }
 
 } // namespace

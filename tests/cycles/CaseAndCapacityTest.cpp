@@ -2,11 +2,13 @@
 // settings they were written from, or refused with a reason.
 #include "CaseFile.h"
 #include "CycleCapacity.h"
+#include "SettingsEntries.h"
 #include "SettingsHistory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace {
@@ -114,6 +116,40 @@ TCycleSettings WithPg(double pg) {
     TCycleSettings s = DefaultSettings(TCycleVariant::OneStage);
     s[coPg] = pg;
     return s;
+}
+
+// What the settings file keeps of a page between sessions: values off the slider steps come
+// back exactly; a line edited into nonsense or out of range leaves that start value.
+TEST(SettingsEntries, RoundTripExactlyAndRefuseWhatTheWindowCouldNotSet) {
+    TCycleSettings s = DefaultSettings(TCycleVariant::Ejector);
+    s[coPg] = 92.5;
+    s[coTe] = -7.3 + 1e-13; // no step and no short decimal
+    s[coEjectorEff] = 42.5;
+    s.Controlled = true;
+    s.Capacity = TCapacity{12.345, true};
+    std::map<std::string, std::string> file;
+    for (const auto& [name, value] : SettingsEntries(s))
+        file[name] = value;
+    auto lookup = [&](const std::string& name) -> std::optional<std::string> {
+        const auto it = file.find(name);
+        return it == file.end() ? std::nullopt : std::optional(it->second);
+    };
+    EXPECT_EQ(SettingsFromEntries(TCycleVariant::Ejector, lookup), s);
+    EXPECT_EQ(file.count("tim"), 0u) << "the ejector page has no intermediate temperature";
+
+    const TCycleSettings start = DefaultSettings(TCycleVariant::Ejector);
+    file["pg"] = "250";  // above 200 bar
+    file["te"] = "-7,3"; // not the file's number format
+    file["tgo"] = "nan";
+    file["capacity"] = "-5";
+    file.erase("ejector-eff");
+    const TCycleSettings edited = SettingsFromEntries(TCycleVariant::Ejector, lookup);
+    EXPECT_EQ(edited[coPg], start[coPg]);
+    EXPECT_EQ(edited[coTe], start[coTe]);
+    EXPECT_EQ(edited[coTgo], start[coTgo]);
+    EXPECT_EQ(edited[coEjectorEff], start[coEjectorEff]);
+    EXPECT_FALSE(edited.Capacity);
+    EXPECT_TRUE(edited.Controlled);
 }
 
 TEST(SettingsHistory, UndoRedoAndANewChangeThatForgetsTheRedo) {
