@@ -1,7 +1,10 @@
 #include "CaseFiles.h"
 
 #include "CaseFile.h"
+#include "CycleJson.h"
+#include "CycleRunner.h"
 #include "kivRegularFile.h"
+#include "kivSafeFile.h"
 #include "kivTr.h"
 
 #include <QDir>
@@ -18,4 +21,12 @@ QString ReadCaseFile(const QString& File, TCycleSettings& Settings) {
         return kivTr("%1 is no case of Frostline: %2")
             .arg(QDir::toNativeSeparators(File), QString::fromStdString(why));
     return {};
+}
+
+QString WriteCaseFile(const QString& File, const TCycleSettings& Settings) {
+    TCycleRunner runner;
+    const TCycleOutcome outcome = runner.Run(Settings);
+    if (outcome.Status != TCycleStatus::Valid)
+        return kivTr("No case was saved: %1").arg(QString::fromStdString(outcome.Reason));
+    return kivWriteFile(File, QByteArray::fromStdString(CycleJson(outcome)));
 }

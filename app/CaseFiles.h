@@ -7,3 +7,8 @@
 
 /// The settings of the case in File; the reason for the user (empty when read).
 QString ReadCaseFile(const QString& File, TCycleSettings& Settings);
+
+/// Writes the case of Settings to File as the command-line tool's --json output, whole or not
+/// at all; the reason for the user when it cannot (settings that give no valid cycle, a file
+/// that cannot be written), else empty.
+QString WriteCaseFile(const QString& File, const TCycleSettings& Settings);

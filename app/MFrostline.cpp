@@ -143,6 +143,9 @@ void TForm1::CreateMenu() {
     };
     FileOpenCaseCmd = action("FileOpenCaseCmd", kivTrNoop("&Open case..."), QIcon(),
                              QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::FileOpenCaseCmdExecute);
+    FileSaveCaseCmd =
+        action("FileSaveCaseCmd", kivTrNoop("Save &case..."), QIcon(),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::FileSaveCaseCmdExecute);
     FilePrintCmd = action("FilePrintCmd", QStringLiteral("&Print..."), icons::Print(),
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::FilePrintCmdExecute);
     FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(),
@@ -171,6 +174,7 @@ void TForm1::CreateMenu() {
     FRecentMenu = file->addMenu(kivTrNoop("&Recent cases"));
     FRecentMenu->setObjectName(QStringLiteral("RecentCasesMenu"));
     connect(FRecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentCases);
+    file->addAction(FileSaveCaseCmd);
     file->addSeparator();
     file->addAction(FilePrintCmd);
     file->addSeparator();
@@ -231,6 +235,13 @@ QString TForm1::OpenCase(const QString& file) {
     return {};
 }
 
+QString TForm1::SaveCase(const QString& file) {
+    if (QString reason = WriteCaseFile(file, ActivePage()->Settings()); !reason.isEmpty())
+        return reason;
+    RememberCase(file);
+    return {};
+}
+
 void TForm1::RememberCase(const QString& file) {
     const QString path = QFileInfo(file).absoluteFilePath();
     QStringList& recent = settings::RecentCases();
@@ -267,6 +278,19 @@ void TForm1::FileOpenCaseCmdExecute() {
                                                       kivTr("Frostline case (*.json)"));
     if (file.isEmpty()) return;
     if (const QString reason = OpenCase(file); !reason.isEmpty())
+        QMessageBox::critical(this, windowTitle(), reason);
+}
+
+void TForm1::FileSaveCaseCmdExecute() {
+    const QString suggested =
+        QDir(CaseFolder())
+            .filePath(QString::fromLatin1(VariantName(ActivePage()->Variant()).data()) +
+                      QStringLiteral(".json"));
+    QString file = QFileDialog::getSaveFileName(this, kivTr("Save case"), suggested,
+                                                kivTr("Frostline case (*.json)"));
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".json");
+    if (const QString reason = SaveCase(file); !reason.isEmpty())
         QMessageBox::critical(this, windowTitle(), reason);
 }
 

@@ -35,6 +35,7 @@ public:
     std::array<TCyclePageWidget*, 3> Pages() const;
 
     QAction* FileOpenCaseCmd;
+    QAction* FileSaveCaseCmd;
     QAction* FilePrintCmd;
     QAction* FileLanguageCmd;
     QAction* FileExitCmd;
@@ -51,6 +52,8 @@ public:
     /// Opens the case on the page of its variant, as one undo step; the reason for the user
     /// when it cannot (empty when opened). A case without a capacity leaves the page's.
     QString OpenCase(const QString& file);
+    /// Saves the active page's case; the reason of a failure, else empty.
+    QString SaveCase(const QString& file);
     /// The recent-cases submenu of File, newest first.
     QMenu* RecentCasesMenu() const { return FRecentMenu; }
     /// @}
@@ -69,6 +72,7 @@ public:
     void ApplyLanguage(const QString& code);
 
     void FileOpenCaseCmdExecute();
+    void FileSaveCaseCmdExecute();
     void FilePrintCmdExecute();
     void FileLanguageCmdExecute();
     void FileExitCmdExecute();

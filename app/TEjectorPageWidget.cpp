@@ -27,7 +27,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     AddPointLabel(2, QStringLiteral("LblPoint2_3"), 326, 72);
     AddPointLabel(3, QStringLiteral("LblPoint3_3"), 293, 279);
     AddPointLabel(4, QStringLiteral("LblPoint4_3"), 183, 152);
-    AddPointLabel(5, QStringLiteral("LblPoint5_3"), 196, 232);
+    AddPointLabel(5, QStringLiteral("LblPoint5_3"), 180, 232);
     AddPointLabel(6, QStringLiteral("LblPoint6_3"), 84, 293);
     AddPointLabel(8, QStringLiteral("LblPoint8_3"), 25, 87);
     AddPointLabel(10, QStringLiteral("LblPoint10_3"), 127, 72);

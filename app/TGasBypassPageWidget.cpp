@@ -27,7 +27,7 @@ TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget*
     AddPointLabel(2, QStringLiteral("LblPoint2_2"), 323, 73);
     AddPointLabel(3, QStringLiteral("LblPoint3_2"), 289, 264);
     AddPointLabel(4, QStringLiteral("LblPoint4_2"), 186, 153);
-    AddPointLabel(5, QStringLiteral("LblPoint5_2"), 194, 225);
+    AddPointLabel(5, QStringLiteral("LblPoint5_2"), 176, 225);
     AddPointLabel(6, QStringLiteral("LblPoint6_2"), 84, 286);
     AddPointLabel(8, QStringLiteral("LblPoint8_2"), 30, 84);
     AddPointLabel(11, QStringLiteral("LblPoint10_2"), 123, 127);

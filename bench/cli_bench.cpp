@@ -1,11 +1,12 @@
-// A design study as the shell runs it: a 10,000-step high-pressure sweep of the one-stage
-// page, its CSV written to /dev/null.
+// A design study as the shell runs it: high-pressure sweeps of the one-stage page, their CSV
+// written to /dev/null; the 150,001-step sweep on one and on two threads, in wall time.
 #include "CliCommands.h"
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -31,6 +32,21 @@ void BM_SweepOneStagePressure10000Best(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepOneStagePressure10000Best)
     ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/// 150,001 steps of 0.001 bar on state.range(0) threads: rows in the order of one thread.
+void BM_SweepOneStagePressure150001(benchmark::State& state) {
+    Sweep(state, {"sweep", "one-stage", "--vary", "pg=50:200:0.001", "--threads",
+                  std::to_string(state.range(0))});
+    state.counters["rows/s"] = benchmark::Counter(
+        150001.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SweepOneStagePressure150001)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -1,14 +1,16 @@
 // One repaint's worth of computing per page at the start values, and one isotherm of each
-// kind: what has to fit between two slider steps.
+// kind: what has to fit between two slider steps. Then a study of many cycles on threads.
 #include "CRefrigWrapper.h"
 #include "CalcEjector.h"
 #include "CalcGasBypass.h"
 #include "CalcOneStage.h"
+#include "CycleStudy.h"
 #include "Isotherms.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,36 @@ void BM_Isotherm(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Isotherm)->Arg(5)->Arg(2);
+
+/// The core of a sweep without its output: 150,001 one-stage cycles over the high pressure on
+/// state.range(0) threads, each row's COPc kept, in wall time.
+void BM_CycleStudyOneStage150001(benchmark::State& state) {
+    constexpr std::size_t rows = 150001;
+    std::vector<double> copc(rows);
+    TCycleStudy study(static_cast<int>(state.range(0)));
+    const TCycleSettings start = DefaultSettings(TCycleVariant::OneStage);
+    for (auto _ : state) {
+        study.Run(
+            rows,
+            [&](std::size_t row) {
+                TCycleSettings s = start;
+                s[coPg] = 50.0 + 0.001 * static_cast<double>(row);
+                return s;
+            },
+            [&](std::size_t row, const TCycleOutcome& o) { copc[row] = o.Summary.COPc; });
+        benchmark::DoNotOptimize(copc.data());
+    }
+    state.counters["ns/row"] =
+        benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CycleStudyOneStage150001)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

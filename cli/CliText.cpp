@@ -1,7 +1,5 @@
 #include "CliText.h"
 
-#include "CycleCaptions.h"
-
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -25,23 +23,6 @@ std::string FormatNumber(double Value) {
     std::array<char, 64> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.16e", Value);
     return buffer.data();
-}
-
-std::string FormatShortest(double Value) {
-    // Plain decimals where they stay short (9000000, not 9e+06), exponents beyond.
-    constexpr double FixedFrom = 1e-5;
-    constexpr double FixedBelow = 1e15;
-    const double magnitude = std::fabs(Value);
-    const auto format = magnitude >= FixedFrom && magnitude < FixedBelow
-                            ? std::chars_format::fixed
-                            : std::chars_format::general;
-    std::array<char, 64> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), Value, format).ptr;
-    return std::string(buffer.data(), end);
-}
-
-double DecimalRounded(double Value) {
-    return ::DecimalRounded(Value);
 }
 
 namespace {

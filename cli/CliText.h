@@ -1,6 +1,7 @@
 #pragma once
 // Number and text forms of the command-line tool.
 #include "CRefrigerant.h"
+#include "NumberText.h"
 
 #include <ostream>
 #include <string>
@@ -22,13 +23,6 @@ int Failed(std::ostream& Err, std::string_view Message);
 
 /// 17 significant digits in exponent form, so that every double reads back unchanged.
 std::string FormatNumber(double Value);
-
-/// The shortest text that reads back as exactly Value ("9000000", "3.0081", "1e-07"); "nan", "inf"
-/// and "-inf" for the values that are no numbers.
-std::string FormatShortest(double Value);
-
-/// Value rounded to 12 significant digits: 70.30000000000001 becomes 70.3.
-double DecimalRounded(double Value);
 
 /// The whole of Text as a decimal number: an optional sign, digits with an optional point and
 /// an optional exponent ("-10", "92.5", ".5", "2.5e6"). Hexadecimal, "inf", "nan", blanks and

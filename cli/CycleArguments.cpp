@@ -23,7 +23,8 @@ enum TSwitchKind {
     skBest,
     skCase,
     skCapacity,
-    skHeating
+    skHeating,
+    skThreads
 };
 
 /// An option that sets no cycle value.
@@ -36,12 +37,11 @@ struct TSwitch {
     std::string_view Help;
 };
 
-constexpr std::array<TSwitch, 10> Switches{{
+constexpr std::array<TSwitch, 11> Switches{{
     {skControlled, "controlled", "", true, true,
      "high pressure from the optimal-pressure correlation of the gas cooler outlet, as the "
      "window's \"Controlled\" box"},
-    {skVary, "vary", "NAME=FROM:TO:STEP", false, true,
-     "the option varied, in its unit; at most 100000 steps"},
+    {skVary, "vary", "NAME=FROM:TO:STEP", false, true, "the option varied, in its unit"},
     {skBest, "best", "", false, true,
      "after the rows: the value with the highest COPc, refined between its neighbours to 0.01 "
      "of its unit"},
@@ -58,6 +58,7 @@ constexpr std::array<TSwitch, 10> Switches{{
      "size the plant for this cooling capacity in kW: adds the compressor mass flow, shaft "
      "power, gas cooler duty and suction volume flow"},
     {skHeating, "heating", "", true, true, "--capacity is the heating (gas cooler) capacity"},
+    {skThreads, "threads", "N", false, true, "threads to compute on"},
 }};
 
 bool Takes(const TSwitch& s, TCycleCommand c) {
@@ -310,6 +311,13 @@ private:
             case skBest:
                 a.Best = true;
                 break;
+            case skThreads:
+                if (!ParseCount(value, a.Threads) || a.Threads < 1 || a.Threads > MaxSweepThreads) {
+                    Error = "option --threads takes a whole number from 1 to " +
+                            std::to_string(MaxSweepThreads) + ", got '" + value + "'";
+                    return false;
+                }
+                break;
             }
         }
         if (heating) {
@@ -353,6 +361,13 @@ private:
     std::vector<std::pair<TSwitchKind, std::string>> FSwitches;
 };
 
+/// The limits of a switch's value, from the constants that set them.
+std::string HelpLimits(TSwitchKind Kind) {
+    if (Kind == skVary) return "; at most " + FormatShortest(MaxSweepSteps) + " steps";
+    if (Kind == skThreads) return ", 1.." + std::to_string(MaxSweepThreads) + " [one per core]";
+    return "";
+}
+
 std::string OnlyFor(const TCycleParameter& p) {
     std::string where;
     for (const TCycleVariant v :
@@ -383,7 +398,7 @@ std::string CycleOptionsHelp(TCycleCommand Command) {
         if (!Takes(s, Command)) continue;
         const std::string option =
             "--" + std::string(s.Name) + (s.Value.empty() ? "" : " " + std::string(s.Value));
-        text += HelpEntry(option, s.Help, Column);
+        text += HelpEntry(option, std::string(s.Help) + HelpLimits(s.Kind), Column);
     }
     return text;
 }

@@ -14,6 +14,9 @@ enum class TCycleCommand { Cycle, Sweep };
 
 enum class TCycleFormat { Text, Json, Csv };
 
+/// More threads than this are refused: far more than any machine's cores.
+inline constexpr int MaxSweepThreads = 256;
+
 struct TCycleArguments {
     TCycleSettings Settings;
     TCycleFormat Format = TCycleFormat::Text;
@@ -21,6 +24,7 @@ struct TCycleArguments {
     bool Trace = false;        ///< the ejector iteration on standard error
     std::optional<TSweepRange> Vary;
     bool Best = false; ///< sweep: the refined optimum of COPc after the rows
+    int Threads = 0;   ///< sweep: threads to compute on; 0 for one per core
 };
 
 /// Words after the command name. False with one line in Error for any bad input, an option

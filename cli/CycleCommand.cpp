@@ -2,6 +2,8 @@
 
 #include "CliText.h"
 #include "CycleArguments.h"
+#include "CycleCsv.h"
+#include "CycleJson.h"
 #include "CycleReport.h"
 #include "CycleRunner.h"
 #include "CycleTrace.h"
@@ -73,10 +75,10 @@ int RunCycleCommand(const std::vector<std::string>& Args, std::ostream& Out, std
     if (outcome.Status == TCycleStatus::Failed) return Failed(Err, where + outcome.Reason);
     switch (a.Format) {
     case TCycleFormat::Json:
-        WriteCycleJson(outcome, runner, Out);
+        Out << CycleJson(outcome);
         break;
     case TCycleFormat::Csv:
-        WriteCycleCsv(outcome, Out);
+        Out << CycleCsv(outcome);
         break;
     case TCycleFormat::Text:
         WriteCycleText(outcome, runner, a.Decimal, Out);

@@ -1,10 +1,9 @@
 #include "CycleReport.h"
 
 #include "CliText.h"
-#include "CycleCsv.h"
+#include "CycleParameters.h"
+#include "CycleResults.h"
 #include "kivUnitConv.h"
-
-#include <cmath>
 
 namespace cli {
 
@@ -31,18 +30,6 @@ std::string OneLine(std::string Text) {
         if (!(c == ' ' && !line.empty() && line.back() == ' ')) line += c;
     }
     return line;
-}
-
-std::string_view QualityPoint(TCycleVariant v) {
-    switch (v) {
-    case TCycleVariant::GasBypass:
-        return "receiver inlet";
-    case TCycleVariant::Ejector:
-        return "ejector outlet";
-    case TCycleVariant::OneStage:
-        break;
-    }
-    return "evaporator inlet";
 }
 
 class TTextWriter {
@@ -85,40 +72,12 @@ public:
         FOut << "\n";
     }
 
-    void Results(const TCycleVariant v, const TCycleSummary& s) {
-        Line("Qe", Fixed(s.Energies.Qe / kiv::JPerKJ, 2) + " kJ/kg");
-        Line("W", Fixed(s.Energies.W / kiv::JPerKJ, 2) + " kJ/kg");
-        Line("Qc", Fixed(s.Energies.Qc / kiv::JPerKJ, 2) + " kJ/kg");
-        Line("h2w", Fixed(s.h2w / kiv::JPerKJ, 2) + " kJ/kg");
-        Line("COPc", Fixed(s.COPc, 3));
-        Line("COPh", Fixed(s.COPh, 3));
-        Line("Carnot COP (evaporator outlet to gas cooler outlet)", Fixed(s.CarnotCOP, 3));
-        Line("second-law efficiency COPc / Carnot COP", Fixed(s.SecondLawEfficiency, 3));
-        Line("X5, " + std::string(QualityPoint(v)) + " quality", Fixed(s.X5, 3));
-        Line("liquid warning (wet compressor inlet)", s.LiquidWarning ? "yes" : "no");
-        if (s.M) Line("m, evaporator mass flow per kg of compressor flow", Fixed(*s.M, 3));
-        if (s.EvaporatorShare)
-            Line("m/(1+m), evaporator share of the ejector outlet flow",
-                 Fixed(*s.EvaporatorShare, 3));
-        if (v == TCycleVariant::GasBypass) {
-            Line("bypass (flash gas) mass flow per kg of compressor flow", Fixed(s.X5, 3));
-            Line("receiver pressure", Fixed(*s.PInterm / kiv::PaPerBar, 2) + " bar");
-        }
-        if (v == TCycleVariant::Ejector) {
-            Line("separator pressure", Fixed(*s.PInterm / kiv::PaPerBar, 2) + " bar");
-            Line("pressure lift by the ejector", Fixed(*s.Lift / kiv::PaPerBar, 2) + " bar");
-        }
-        if (s.Capacity) Capacity(*s.Capacity);
+    void Results(const TCycleSettings& Used, const TCycleSummary& s) {
+        for (const TCycleResultInfo& r : CycleResults())
+            if ((r.Outputs & roText) && Shows(r, Used))
+                Line(std::string(ResultText(r, Used.Variant)), Value(r, r.Value(s)));
         for (const std::string& w : s.Warnings)
             FOut << "warning: " << w << "\n";
-    }
-
-    void Capacity(const TCapacityResults& c) {
-        Line("compressor mass flow", Fixed(c.MassFlow, 4) + " kg/s");
-        Line("compressor shaft power", Fixed(c.CompressorPower / kiv::JPerKJ, 3) + " kW");
-        Line("cooling capacity (evaporator)", Fixed(c.CoolingCapacity / kiv::JPerKJ, 3) + " kW");
-        Line("gas cooler duty", Fixed(c.GasCoolerDuty / kiv::JPerKJ, 3) + " kW");
-        Line("suction volume flow", Fixed(c.SuctionVolumeFlow * SecondsPerHour, 3) + " m\u00b3/h");
     }
 
 private:
@@ -130,6 +89,12 @@ private:
         const std::size_t dot = text.find('.');
         return dot == std::string::npos ? text : text.replace(dot, 1, FDecimal);
     }
+    std::string Value(const TCycleResultInfo& r, double SI) const {
+        if (r.Unit == TResultUnit::Flag) return SI != 0 ? "yes" : "no";
+        const std::string_view unit = ResultUnitName(r.Unit);
+        const std::string number = Fixed(InResultUnit(r.Unit, SI), ResultDecimals(r.Unit));
+        return unit.empty() ? number : number + " " + std::string(unit);
+    }
     void Line(const std::string& Name, const std::string& Value) {
         FOut << Name << " = " << Value << "\n";
     }
@@ -137,79 +102,6 @@ private:
     std::string FDecimal;
     std::ostream& FOut;
 };
-
-/// JSON has no NaN or infinity: those are null.
-std::string JsonNumber(double Value) {
-    return std::isfinite(Value) ? FormatShortest(Value) : "null";
-}
-
-/// A JSON string: quotes, backslashes and control characters escaped.
-std::string JsonString(std::string_view Text) {
-    std::string out = "\"";
-    for (const char c : Text) {
-        if (c == '"' || c == '\\')
-            out += std::string("\\") + c;
-        else if (static_cast<unsigned char>(c) < 0x20)
-            out += ' ';
-        else
-            out += c;
-    }
-    return out + "\"";
-}
-
-std::string JsonPair(std::string_view Key, const std::string& Value) {
-    return "\"" + std::string(Key) + "\": " + Value;
-}
-
-std::string JsonParameters(const TCycleSettings& s) {
-    std::string text;
-    for (const TCycleParameter& p : CycleParameters())
-        if (AppliesTo(p, s.Variant))
-            text += JsonPair(p.Name, JsonNumber(ToPage(p, s[p.Option]))) + ", ";
-    text += JsonPair("controlled", s.Controlled ? "true" : "false");
-    if (s.Capacity)
-        text += ", " + JsonPair("capacity", JsonNumber(s.Capacity->kW * kiv::JPerKJ)) + ", " +
-                JsonPair("heating", s.Capacity->Heating ? "true" : "false");
-    return "{" + text + "}";
-}
-
-std::string JsonPoint(const TStatePoint& p) {
-    return "{" + JsonPair("slot", std::to_string(p.Slot)) + ", " +
-           JsonPair("scheme", p.Scheme ? std::to_string(p.Scheme) : "null") + ", " +
-           JsonPair("T", JsonNumber(p.T)) + ", " + JsonPair("P", JsonNumber(p.P)) + ", " +
-           JsonPair("V", JsonNumber(p.V)) + ", " + JsonPair("H", JsonNumber(p.H)) + ", " +
-           JsonPair("S", JsonNumber(p.S)) + "}";
-}
-
-std::string JsonResults(const TCycleSummary& s) {
-    std::string text =
-        "{" + JsonPair("Qe", JsonNumber(s.Energies.Qe)) + ", " +
-        JsonPair("W", JsonNumber(s.Energies.W)) + ", " + JsonPair("Qc", JsonNumber(s.Energies.Qc)) +
-        ", " + JsonPair("h2w", JsonNumber(s.h2w)) + ", " + JsonPair("COPc", JsonNumber(s.COPc)) +
-        ", " + JsonPair("COPh", JsonNumber(s.COPh)) + ", " +
-        JsonPair("COP_Carnot", JsonNumber(s.CarnotCOP)) + ", " +
-        JsonPair("second_law_efficiency", JsonNumber(s.SecondLawEfficiency)) + ", " +
-        JsonPair("X5", JsonNumber(s.X5)) + ", " +
-        JsonPair("liquid_warning", s.LiquidWarning ? "true" : "false");
-    const std::pair<std::string_view, const std::optional<double>*> extras[] = {
-        {"m", &s.M},
-        {"m/(1+m)", &s.EvaporatorShare},
-        {"P_interm", &s.PInterm},
-        {"lift", &s.Lift},
-    };
-    for (const auto& [key, value] : extras)
-        if (*value) text += ", " + JsonPair(key, JsonNumber(**value));
-    if (const auto& c = s.Capacity)
-        text += ", " + JsonPair("mass_flow", JsonNumber(c->MassFlow)) + ", " +
-                JsonPair("compressor_power", JsonNumber(c->CompressorPower)) + ", " +
-                JsonPair("cooling_capacity", JsonNumber(c->CoolingCapacity)) + ", " +
-                JsonPair("gas_cooler_duty", JsonNumber(c->GasCoolerDuty)) + ", " +
-                JsonPair("suction_volume_flow", JsonNumber(c->SuctionVolumeFlow));
-    std::string warnings;
-    for (const std::string& w : s.Warnings)
-        warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
-    return text + ", " + JsonPair("warnings", "[" + warnings + "]") + "}";
-}
 
 } // namespace
 
@@ -219,36 +111,8 @@ void WriteCycleText(const TCycleOutcome& Outcome, const TCycleRunner& Runner,
     Out << VariantTitle(v) << " (" << VariantName(v) << ")\n";
     TTextWriter text(DecimalSeparator, Out);
     text.Settings(Outcome.Used);
-    text.Points(Runner.Points(), Runner.Captions(DecimalSeparator));
-    text.Results(v, Outcome.Summary);
-}
-
-void WriteCycleJson(const TCycleOutcome& Outcome, const TCycleRunner& Runner, std::ostream& Out) {
-    Out << "{\n  "
-        << JsonPair("variant", "\"" + std::string(VariantName(Outcome.Used.Variant)) + "\"")
-        << ",\n  " << JsonPair("parameters", JsonParameters(Outcome.Used)) << ",\n  \"points\": [";
-    const std::vector<TStatePoint> points = Runner.Points();
-    for (std::size_t i = 0; i < points.size(); ++i)
-        Out << (i ? ",\n    " : "\n    ") << JsonPoint(points[i]);
-    Out << "\n  ],\n  " << JsonPair("results", JsonResults(Outcome.Summary)) << "\n}\n";
-}
-
-void WriteCycleCsv(const TCycleOutcome& Outcome, std::ostream& Out) {
-    std::string header;
-    std::string row;
-    const TCycleSettings& s = Outcome.Used;
-    for (const TCycleParameter& p : CycleParameters()) {
-        if (!AppliesTo(p, s.Variant)) continue;
-        header += CsvParameterHeader(p) + ",";
-        row += CsvNumber(s[p.Option]) + ",";
-    }
-    header += "controlled,";
-    row += s.Controlled ? "yes," : "no,";
-    if (s.Capacity) {
-        header += "capacity [kW],heating,";
-        row += CsvNumber(s.Capacity->kW) + (s.Capacity->Heating ? ",yes," : ",no,");
-    }
-    Out << header << CsvResultHeader(s) << "\n" << row << CsvResultCells(Outcome) << "\n";
+    text.Points(Outcome.Points, Runner.Captions(DecimalSeparator));
+    text.Results(Outcome.Used, Outcome.Summary);
 }
 
 } // namespace cli

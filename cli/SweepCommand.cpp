@@ -3,9 +3,11 @@
 #include "CliText.h"
 #include "CycleArguments.h"
 #include "CycleCsv.h"
-#include "CycleRunner.h"
+#include "CycleStudy.h"
 #include "CycleTrace.h"
 #include "SweepBest.h"
+
+#include <algorithm>
 
 namespace cli {
 
@@ -24,6 +26,10 @@ Options:
 )";
 
 constexpr std::string_view UsageTail = R"(
+--threads N computes on N threads, one per core unless given; the rows and
+their numbers are the same on any number of threads. --trace computes on one
+thread, so that its lines come in the order of the rows.
+
 Columns: the varied value, Qe, W, Qc (kJ/kg), COPc, COPh, COP_Carnot,
 second_law_efficiency, liquid_warning (yes, no), for gas-bypass and ejector m
 (evaporator mass flow per kg of compressor flow) and P_interm (bar), for ejector
@@ -43,7 +49,12 @@ Examples:
   frostline-cli sweep one-stage --vary pg=70:130:1 --best
   frostline-cli sweep ejector --vary ejector-eff=0:60:5 --pg 100 --tgo 35
   frostline-cli sweep gas-bypass --vary tgo=20:40:0.5 --controlled
+  frostline-cli sweep one-stage --vary pg=50:200:0.001 --threads 2 > study.csv
 )";
+
+/// Rows computed before they are written: output comes in blocks, and the rows waiting for it
+/// stay a few megabytes, whatever the length of the sweep.
+constexpr std::size_t RowsPerBlock = 16384;
 
 } // namespace
 
@@ -57,19 +68,32 @@ int RunSweepCommand(const std::vector<std::string>& Args, std::ostream& Out, std
     if (!ParseCycleArguments(Args, TCycleCommand::Sweep, a, error))
         return BadInput(Err, "sweep: " + error);
     const TCycleOption option = a.Vary->Option;
-    TCycleRunner runner;
+    const std::vector<double> values = SweepValues(*a.Vary);
+    // The trace's one sink takes the lines of one thread at a time.
+    TCycleStudy study(a.Trace ? 1 : a.Threads);
     const TCycleTrace trace(a.Trace, Err);
     Out << CsvParameterHeader(CycleParameters()[option]) << ',' << CsvResultHeader(a.Settings)
         << '\n';
-    std::vector<TSweepSample> samples;
-    TCycleSettings settings = a.Settings;
-    for (const double value : SweepValues(*a.Vary)) {
-        settings[option] = value;
-        const TCycleOutcome o = runner.Run(settings);
-        Out << CsvNumber(value) << ',' << CsvResultCells(o) << '\n';
-        samples.push_back({value, o.Summary.COPc, o.Status == TCycleStatus::Valid});
+    std::vector<TSweepSample> samples(values.size());
+    std::vector<std::string> rows;
+    for (std::size_t first = 0; first < values.size(); first += RowsPerBlock) {
+        rows.assign(std::min(RowsPerBlock, values.size() - first), {});
+        study.Run(
+            rows.size(),
+            [&](std::size_t row) {
+                TCycleSettings settings = a.Settings;
+                settings[option] = values[first + row];
+                return settings;
+            },
+            [&](std::size_t row, const TCycleOutcome& o) {
+                const double value = values[first + row];
+                rows[row] = CsvNumber(value) + ',' + CsvResultCells(o) + '\n';
+                samples[first + row] = {value, o.Summary.COPc, o.Status == TCycleStatus::Valid};
+            });
+        for (const std::string& row : rows)
+            Out << row;
     }
-    if (a.Best) WriteBest(samples, option, a.Settings, runner, Out);
+    if (a.Best) WriteBest(samples, option, a.Settings, study.Runner(), Out);
     return ExitDone;
 }
 

@@ -8,7 +8,9 @@
 
 namespace cli {
 
-inline constexpr double MaxSweepSteps = 100000;
+/// A bound against a mistyped step, not against the work: a million one-stage cycles take
+/// about four seconds on two cores.
+inline constexpr double MaxSweepSteps = 1000000;
 
 struct TSweepRange {
     TCycleOption Option = coPg;

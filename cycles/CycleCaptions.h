@@ -3,6 +3,7 @@
 // the main window and the command-line tool. Built from the SI state of a fresh computation,
 // before the paint handler converts pressures and enthalpies for drawing.
 #include "CyclePages.h"
+#include "NumberText.h"
 #include "Slots.h"
 
 #include <string>
@@ -11,10 +12,6 @@
 /// Fixed notation with the given decimals and decimal separator; a value that rounds to zero
 /// is written without a minus sign.
 std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator);
-
-/// Value rounded to 12 significant digits: 70.30000000000001 becomes 70.3, so that a value
-/// converted to SI units and back is the decimal number it was.
-double DecimalRounded(double value);
 
 /// Caption of a slider panel: translated title, ": ", the value with the decimals it needs (at
 /// most SliderDecimals), suffix.

@@ -35,8 +35,12 @@ struct TCycleOptionInfo {
     std::string_view ToolTip; ///< message id of the slider's tool tip
 };
 
-/// Marks a text of the command-line tool, which speaks English only.
+/// Marks a text of the command-line tool (and of the Python module), which speaks English only.
 constexpr std::string_view ToolText(std::string_view Text) {
+    return Text;
+}
+/// The same for a literal that a std::string is built from ("..." + ToolText(" bar")).
+constexpr const char* ToolText(const char* Text) {
     return Text;
 }
 

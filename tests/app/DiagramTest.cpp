@@ -76,8 +76,8 @@ TEST_F(DiagramTest, RepaintWritesLabelsInDrawingUnits) {
     EXPECT_NEAR(one->Data.P[1], 34.857, 0.01); // bar after the repaint
     EXPECT_NEAR(one->Data.H[3], 258.9, 0.5);   // kJ/kg
     EXPECT_GT(one->Data.h2w, 4e5);             // J/kg, never converted
-    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6.6 °C,35 bar"));
-    EXPECT_EQ(one->PointLabel(4)->text(), QStringLiteral("21.4°C\n\r90 bar"));
+    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6.6 °C / 35 bar"));
+    EXPECT_EQ(one->PointLabel(4)->text(), QStringLiteral("21.4 °C\n90 bar"));
     EXPECT_EQ(one->QeVal()->text(), QStringLiteral("183.00"));
     EXPECT_EQ(one->COPc()->text(), QStringLiteral("COP;_;c;^; = 3.01"));
     EXPECT_EQ(one->COPh()->text(), QStringLiteral("COP;_;h;^; = 3.86"));

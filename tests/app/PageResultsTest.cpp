@@ -130,7 +130,7 @@ TEST_F(PageResultsTest, AFailedComputationAfterAGoodOneLeavesNoOldNumber) {
     EXPECT_FALSE(page->SecondLawLabel()->isVisibleTo(page));
     // The gas cooler and evaporator outlets follow from the settings; every other point has a
     // dash for what could not be computed.
-    EXPECT_EQ(page->PointLabel(3)->text(), QStringLiteral("50.0°C,92 bar"));
+    EXPECT_EQ(page->PointLabel(3)->text(), QStringLiteral("50.0 °C / 92 bar"));
     for (int slot : {1, 2, 4, 5, 6, 10})
         EXPECT_TRUE(page->PointLabel(slot)->text().contains(QChar(0x2014)))
             << slot << " " << page->PointLabel(slot)->text().toStdString();

@@ -212,7 +212,7 @@ TEST_F(WindowCommandTest, LanguageSwitchTranslatesAndChangesTheNumberFormat) {
     EXPECT_EQ(settings::LanguageID(), QStringLiteral("da"));
     // Page 1 is recomputed at once with the new decimal separator.
     EXPECT_EQ(one->QeVal()->text(), QStringLiteral("183,00"));
-    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6,6 °C,35 bar"));
+    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6,6 °C / 35 bar"));
     EXPECT_TRUE(Caption(one, "Te").startsWith(QStringLiteral("Fordampningstemperatur: 0")));
     EXPECT_NE(Form->PCMain()->tabText(0), QStringLiteral("One stage"));
     Form->ApplyLanguage(QStringLiteral("en"));

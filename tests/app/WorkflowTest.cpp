@@ -11,11 +11,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -316,6 +320,68 @@ TEST_F(WorkflowTest, OpeningACaseSetsThePageOfItsVariant) {
     EXPECT_TRUE(reason.contains(QStringLiteral("pg"))) << reason.toStdString();
     EXPECT_EQ(ejector->Settings(), before);
     EXPECT_FALSE(Form->OpenCase(dir.filePath(QStringLiteral("none.json"))).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A case saved by the window is the tool's JSON of the page's cycle: its COPc is the page's to
+// the last digit (92.5 bar typed on page 1), and opening it after a reset brings back the
+// settings and the same numbers. Settings without a valid cycle save nothing, and say why.
+TEST_F(WorkflowTest, ASavedCaseOpensToTheSameNumbers) {
+    ASSERT_TRUE(Type(One, "Pg", QStringLiteral("92.5")));
+    One->CapacityPanel()->Field()->setText(QStringLiteral("12.5"));
+    emit One->CapacityPanel()->Field()->editingFinished();
+    Repaint(One);
+    const TCycleSettings saved = One->Settings();
+    const double copc = One->Data.FCOPc;
+    const auto capacity = One->CapacityResults();
+    ASSERT_TRUE(capacity);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("page1.json"));
+    ASSERT_EQ(Form->SaveCase(file), QString());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject json = QJsonDocument::fromJson(f.readAll()).object();
+    EXPECT_EQ(json["variant"].toString(), QStringLiteral("one-stage"));
+    EXPECT_EQ(json["parameters"].toObject()["pg"].toDouble(), 9.25e6);
+    EXPECT_EQ(json["results"].toObject()["COPc"].toDouble(), copc);
+    EXPECT_EQ(json["results"].toObject()["mass_flow"].toDouble(), capacity->MassFlow);
+
+    Form->EditResetCmd->trigger();
+    One->CapacityPanel()->Field()->setText(QStringLiteral("3"));
+    emit One->CapacityPanel()->Field()->editingFinished();
+    ASSERT_EQ(Form->OpenCase(file), QString());
+    EXPECT_EQ(One->Settings(), saved);
+    Repaint(One);
+    EXPECT_EQ(One->Data.FCOPc, copc);
+    EXPECT_EQ(One->CapacityResults()->MassFlow, capacity->MassFlow);
+
+    Move(One, "Pg", 50);
+    Move(One, "Te", 15);
+    const QString reason = Form->SaveCase(dir.filePath(QStringLiteral("none.json")));
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("No case was saved: "))) << reason.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.json"))));
+}
+
+} // namespace
+
+namespace {
+
+// Qt's own buttons and dialogs speak the window's language, and English again after it.
+TEST_F(WorkflowTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de", "Abbrechen"}, {"da", "Annuller"}, {"en", "Cancel"}};
+    for (const auto& [language, cancel] : cases) {
+        Form->ApplyLanguage(QString::fromLatin1(language));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
+                  QString::fromUtf8(cancel))
+            << language;
+    }
+    settings::LanguageID().clear();
 }
 
 } // namespace

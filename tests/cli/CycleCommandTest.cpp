@@ -357,6 +357,32 @@ TEST(Sweep, StepsWithoutAValidCycleKeepTheirCellsEmpty) {
     }
 }
 
+// The rows of a sweep on several threads are those of one thread, byte for byte: in order,
+// with the same numbers and reasons, across the blocks in which the rows are written (the
+// first case is longer than a block) and with --best refining on the calling thread.
+TEST(Sweep, ThreadsGiveTheOutputOfOneThread) {
+    const std::vector<std::vector<std::string>> sweeps{
+        {"sweep", "one-stage", "--vary", "pg=50:200:0.005", "--tgo", "35"},
+        {"sweep", "gas-bypass", "--vary", "tim=-40:25:0.25", "--te", "-20", "--best"},
+        {"sweep", "ejector", "--vary", "pg=50:200:0.25", "--tgo", "30", "--best"},
+        {"sweep", "ejector", "--vary", "tgo=0:50:0.5", "--controlled", "--trace"},
+    };
+    for (const auto& args : sweeps) {
+        std::vector<std::string> alone = args;
+        alone.insert(alone.end(), {"--threads", "1"});
+        const TCliRun one = RunInProcess(alone);
+        ASSERT_EQ(one.Status, 0) << one.Err;
+        for (const char* threads : {"2", "3", "7"}) {
+            std::vector<std::string> many = args;
+            many.insert(many.end(), {"--threads", threads});
+            const TCliRun run = RunInProcess(many);
+            EXPECT_EQ(run.Status, 0) << args[3];
+            EXPECT_TRUE(run.Out == one.Out) << args[3] << " on " << threads << " threads";
+            EXPECT_TRUE(run.Err == one.Err) << args[3] << " on " << threads << " threads";
+        }
+    }
+}
+
 struct TBestLine {
     double Value = 0;
     double COPc = 0;

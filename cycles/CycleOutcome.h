@@ -1,19 +1,15 @@
 #pragma once
-// The one path from a cycle request to its result, shared by the cycle and sweep commands:
-// settings into the page, the computation, the page's limit checks as the window applies them,
-// and the rule that tells a physical cycle from numbers computed at impossible settings.
-#include "CycleCaptions.h"
+// One computed cycle as the tool and the module hand it on: the settings as computed, the
+// state points and results of a valid cycle, or the reason why there is none.
 #include "CycleEnergies.h"
-#include "CycleParameters.h"
+#include "CycleSettings.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace cli {
-
-/// Results of a valid cycle per kg of compressor flow, SI units.
+/// Results of a valid cycle per kg of compressor flow, SI units. The list of results that the
+/// outputs show is CycleResults (CycleResults.h): a new field is added there too.
 struct TCycleSummary {
     TCycleEnergies Energies;
     double h2w = 0; ///< J/kg, compressor outlet before the heat loss
@@ -37,13 +33,6 @@ enum class TCycleStatus {
     Failed   ///< a fault of the program while computing the cycle
 };
 
-struct TCycleOutcome {
-    TCycleStatus Status = TCycleStatus::Valid;
-    std::string Reason;    ///< one line, for Refused and Failed
-    TCycleSettings Used;   ///< as computed: pg after the optimal-pressure step
-    TCycleSummary Summary; ///< Valid only
-};
-
 /// One state point, SI units.
 struct TStatePoint {
     int Slot;
@@ -51,23 +40,10 @@ struct TStatePoint {
     double T, P, V, H, S;
 };
 
-class TCycleRunner {
-public:
-    TCycleRunner();
-    ~TCycleRunner();
-    TCycleRunner(const TCycleRunner&) = delete;
-    TCycleRunner& operator=(const TCycleRunner&) = delete;
-
-    /// Settings as parsed: in range and applicable to the variant.
-    TCycleOutcome Run(const TCycleSettings& Settings);
-
-    /// Every slot of the page last run, and its captions as the window shows them.
-    std::vector<TStatePoint> Points() const;
-    TPageCaptions Captions(std::string_view DecimalSeparator) const;
-
-private:
-    struct TState;
-    std::unique_ptr<TState> F;
+struct TCycleOutcome {
+    TCycleStatus Status = TCycleStatus::Valid;
+    std::string Reason;              ///< one line, for Refused and Failed
+    TCycleSettings Used;             ///< as computed: pg after the optimal-pressure step
+    TCycleSummary Summary;           ///< Valid only
+    std::vector<TStatePoint> Points; ///< Valid only: every slot of the page
 };
-
-} // namespace cli

@@ -5,16 +5,14 @@
 #include "CalcGasBypass.h"
 #include "CalcOneStage.h"
 #include "CheckEjectorLimits.h"
-#include "CliText.h"
 #include "CyclePlausibility.h"
+#include "NumberText.h"
 #include "OptimalHighPressure.h"
 #include "kivUnitConv.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
-
-namespace cli {
 
 namespace {
 
@@ -104,6 +102,15 @@ TCycleSummary Summary(const P3& p, const TCycleVerdict& v) {
     return s;
 }
 
+template <int N> std::vector<TStatePoint> PointsOf(const TArrays<N>& a, TCycleVariant v) {
+    const auto slots = SlotTable(v);
+    std::vector<TStatePoint> points;
+    for (int slot = 1; slot <= N; ++slot)
+        points.push_back({slot, slots[static_cast<std::size_t>(slot - 1)].SchemeNumber, a.T[slot],
+                          a.P[slot], a.V[slot], a.H[slot], a.S[slot]});
+    return points;
+}
+
 /// Pressure of the first slot at a level: the levels as the scheme tables name them.
 template <int N> double Level(const TArrays<N>& a, TCycleVariant v, TPressureLevel level) {
     const auto slots = SlotTable(v);
@@ -120,15 +127,19 @@ std::string Explained(const TCycleMessage& message, const TPage& page, TCycleVar
     const double Pe = Level(a, v, TPressureLevel::Low);
     const double Pg = Level(a, v, TPressureLevel::High);
     if (message.Text == HighPressureNotAboveEvaporation)
-        return reason + " (high pressure " + Bar(Pg) + ", evaporation pressure " + Bar(Pe) + ")";
+        return reason + ToolText(" (high pressure ") + Bar(Pg) +
+               ToolText(", evaporation pressure ") + Bar(Pe) + ")";
     if (message.Text == IntermediatePressureOutside)
-        return reason + " (evaporation " + Bar(Pe) + ", intermediate " +
-               Bar(Level(a, v, TPressureLevel::Intermediate)) + ", high pressure " + Bar(Pg) + ")";
+        return reason + ToolText(" (evaporation ") + Bar(Pe) + ToolText(", intermediate ") +
+               Bar(Level(a, v, TPressureLevel::Intermediate)) + ToolText(", high pressure ") +
+               Bar(Pg) + ")";
     const TCycleEnergies e = CycleEnergies(page);
-    if (message.Text == EvaporatorCapacityNotPositive) return reason + " (Qe " + KJ(e.Qe) + ")";
+    if (message.Text == EvaporatorCapacityNotPositive)
+        return reason + ToolText(" (Qe ") + KJ(e.Qe) + ")";
     if (message.Text == CompressorWorkNotPositive) return reason + " (W " + KJ(e.W) + ")";
     if (message.Text == NoFlashGasAtReceiver)
-        return reason + " (X5 " + FormatFixed(page.X5, 4, ".") + "; a lower --tim lets it flash)";
+        return reason + " (X5 " + FormatFixed(page.X5, 4, ".") +
+               ToolText("; a lower --tim lets it flash)");
     return reason;
 }
 
@@ -169,10 +180,10 @@ struct TCycleRunner::TState {
 // The window pulls the receiver slider up to the evaporation temperature.
 std::string TCycleRunner::TState::Limit(const P2&, const TCycleSettings& s) {
     if (s[coTim] >= s[coTe]) return {};
-    const TCycleParameter& tim = CycleParameters()[coTim];
-    return "intermediate temperature --tim " + Celsius(s[coTim]) +
-           " is below the evaporation temperature --te " + Celsius(s[coTe]) +
-           "; allowed: " + Number(s[coTe]) + ".." + Number(tim.Max) + " \u00b0C";
+    const TCycleOptionInfo& tim = CycleOption(coTim);
+    return ToolText("intermediate temperature --tim ") + Celsius(s[coTim]) +
+           ToolText(" is below the evaporation temperature --te ") + Celsius(s[coTe]) +
+           ToolText("; allowed: ") + Number(s[coTe]) + ".." + Number(tim.Max) + " \u00b0C";
 }
 
 // The window moves the gas cooler slider down to what the ejector handles; it does nothing
@@ -187,14 +198,16 @@ std::string TCycleRunner::TState::Limit(const P3& page, const TCycleSettings& s)
     if (supercritical && !(page.P_interm > page.EP[8] && page.P_interm < Pg)) return {};
     const int limit = EjectorGasCoolerLimit(s[coPg], page.P_interm);
     if (s[coTgo] <= limit) return {};
-    const std::string head = "gas cooler outlet temperature --tgo " + Celsius(s[coTgo]) + " is ";
+    const std::string head =
+        ToolText("gas cooler outlet temperature --tgo ") + Celsius(s[coTgo]) + ToolText(" is ");
     const std::string allowed = "0.." + std::to_string(limit) + " \u00b0C";
     if (!supercritical)
-        return head + "above the bubble temperature of the high pressure " + Number(s[coPg]) +
-               " bar; allowed: " + allowed;
-    return head + "above the ejector page's limit at " + Number(s[coPg]) +
-           " bar, the enthalpy of vapour quality 0.9 at the separator pressure " +
-           Bar(LimitScratch->P_interm) + "; allowed at that separator pressure: " + allowed;
+        return head + ToolText("above the bubble temperature of the high pressure ") +
+               Number(s[coPg]) + ToolText(" bar; allowed: ") + allowed;
+    return head + ToolText("above the ejector page's limit at ") + Number(s[coPg]) +
+           ToolText(" bar, the enthalpy of vapour quality 0.9 at the separator pressure ") +
+           Bar(LimitScratch->P_interm) + ToolText("; allowed at that separator pressure: ") +
+           allowed;
 }
 
 // The check moves a whole-number slider: it is asked with the slider at its top, at the whole
@@ -238,7 +251,7 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     if (std::string limit = Limit(page, outcome.Used); !limit.empty()) return refuse(limit);
     if (failure) {
         outcome.Status = TCycleStatus::Failed;
-        outcome.Reason = "program error while computing the cycle: " + *failure;
+        outcome.Reason = ToolText("program error while computing the cycle: ") + *failure;
         return outcome;
     }
     if (!verdict.Valid()) return refuse(Explained(verdict.Reason, page, s.Variant));
@@ -246,6 +259,7 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     if (s.Capacity)
         outcome.Summary.Capacity =
             CapacityResults(*s.Capacity, outcome.Summary.Energies, States(page).V[1]);
+    outcome.Points = PointsOf(States(page), s.Variant);
     return outcome;
 }
 
@@ -258,25 +272,6 @@ TCycleOutcome TCycleRunner::Run(const TCycleSettings& Settings) {
     return F->Visit([&](auto& page) { return F->Run(page, Settings); });
 }
 
-namespace {
-
-template <int N> std::vector<TStatePoint> PointsOf(const TArrays<N>& a, TCycleVariant v) {
-    const auto slots = SlotTable(v);
-    std::vector<TStatePoint> points;
-    for (int slot = 1; slot <= N; ++slot)
-        points.push_back({slot, slots[static_cast<std::size_t>(slot - 1)].SchemeNumber, a.T[slot],
-                          a.P[slot], a.V[slot], a.H[slot], a.S[slot]});
-    return points;
-}
-
-} // namespace
-
-std::vector<TStatePoint> TCycleRunner::Points() const {
-    return F->Visit([this](const auto& page) { return PointsOf(States(page), F->Last); });
-}
-
 TPageCaptions TCycleRunner::Captions(std::string_view DecimalSeparator) const {
-    return F->Visit([&](const auto& page) { return cli::Captions(page, DecimalSeparator); });
+    return F->Visit([&](const auto& page) { return ::Captions(page, DecimalSeparator); });
 }
-
-} // namespace cli
