@@ -7,12 +7,15 @@
 #include "CyclePlausibility.h"
 #include "DDetailed.h"
 #include "PhChartMapping.h"
+#include "TCapacityPanel.h"
 #include "TEjectorPageWidget.h"
 #include "TErrorReport.h"
 #include "TGasBypassPageWidget.h"
 #include "TOneStagePageWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -390,6 +393,17 @@ TEST_F(PageResultsTest, NoTextIsClippedInDanishOrGerman) {
                 EXPECT_LT(
                     page->Panel(QStringLiteral("Pg") + Suffixes[i])->Caption()->geometry().right(),
                     box->x());
+            }
+            // The plant's size: its kind and its field show their whole texts.
+            const TCapacityPanel* capacity = page->CapacityPanel();
+            EXPECT_GE(capacity->Kind()->width(), capacity->Kind()->sizeHint().width()) << language;
+            EXPECT_TRUE(capacity->rect().contains(capacity->Kind()->geometry())) << language;
+            EXPECT_TRUE(capacity->rect().contains(capacity->Field()->geometry())) << language;
+            // Point labels in their one form stay clear of the chart.
+            for (int slot = 1; slot <= 12; ++slot) {
+                const TPointLabel* l = page->PointLabel(slot);
+                if (!l) continue;
+                EXPECT_LT(l->geometry().right(), page->PaintBox()->x()) << language << slot;
             }
             EXPECT_LT(page->Title()->geometry().right(), page->PaintBox()->x()) << language;
             EXPECT_LT(page->Title()->fontMetrics().horizontalAdvance(page->Title()->text()),
