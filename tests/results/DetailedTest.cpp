@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -326,6 +327,25 @@ TEST_P(DetailedChart, MarkersSitAtTheMappedPixelsOfTheListedPoints) {
 INSTANTIATE_TEST_SUITE_P(VariantsAndPixelRatios, DetailedChart,
                          ::testing::Combine(::testing::ValuesIn(AllVariants),
                                             ::testing::Values(1.0, 2.0)));
+
+// A larger window grows the chart in proportion; the mouse over it reads out the state there,
+// and nothing off the plot.
+TEST(DetailedChart, GrowsWithItsWindowAndReadsOutTheStateUnderTheMouse) {
+    const auto dlg = Load(TCycleVariant::OneStage);
+    dlg->show();
+    dlg->resize(1500, 1100);
+    QApplication::processEvents();
+    const double scale = dlg->ChartScale();
+    EXPECT_GT(scale, 1.2);
+    const TPhChartMapping& m = dlg->Mapping();
+    const QPoint wet(qRound(m.XOf(315) * scale), qRound(m.YOf(34.85) * scale));
+    QTest::mouseMove(dlg->ILPh, wet);
+    const QString text = dlg->ReadoutLine->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("p = 34.8"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("x = 0.5"))) << text.toStdString();
+    QTest::mouseMove(dlg->ILPh, QPoint(3, 3));
+    EXPECT_TRUE(dlg->ReadoutLine->text().isEmpty());
+}
 
 TEST(DetailedChart, LiquidWarningPaintsPointOneRedAndLeavesTheOthersBlack) {
     for (bool warn : {false, true}) {
