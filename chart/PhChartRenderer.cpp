@@ -350,6 +350,7 @@ QImage TPhChartRenderer::Picture(const TPhChartMapping& mapping, qreal scale) {
         return hit.Image;
     }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white); // at a scale that is no whole number the last column may stay unpainted
     image.setDevicePixelRatio(double(pixels.width()) / mapping.Width);
     QPainter painter(&image);
     Paint(painter, mapping);
