@@ -93,17 +93,23 @@ def option_columns(settings, grid):
 
 
 class StudyResult(dict):
-    """Columns of a study by name, each a numpy array of the study's ``shape``: the options
-    given, then the results; ``reason`` holds "" where a row has a result."""
+    """Columns of a study by name, one value per cycle (a row of a table): the options given,
+    then the results; ``reason`` holds "" where a row has a result. The rows run through the
+    study's ``shape`` in numpy's order (the last axis fastest); ``grid(name)`` gives a column
+    in that shape."""
 
     def __init__(self, columns, shape):
         super().__init__(columns)
         self.shape = shape
 
+    def grid(self, name):
+        """The column in the shape of the study: study.grid("COPc")[i, j, k]."""
+        return self[name].reshape(self.shape)
+
     def to_pandas(self):
         """One row per cycle, one column per array (needs pandas)."""
         import pandas
-        return pandas.DataFrame({k: np.ravel(v) for k, v in self.items()})
+        return pandas.DataFrame(dict(self))
 
 
 def _threads(threads):
@@ -142,7 +148,7 @@ def _study(chunk, args, settings, grid, executor, chunk_size):
         found = map_chunks(chunk, args, columns, count, executor, chunk_size)
     given = {k: np.broadcast_to(v, (count,)) for k, v in {**fixed, **varied}.items()
              if k not in found}
-    return StudyResult({k: v.reshape(shape) for k, v in {**given, **found}.items()}, shape)
+    return StudyResult({**given, **found}, shape)
 
 
 def sweep(variant, grid=False, threads=None, executor=None, chunk_size=None, controlled=False,
@@ -152,7 +158,8 @@ def sweep(variant, grid=False, threads=None, executor=None, chunk_size=None, con
     per array in the order given. Computed in C++ on ``threads`` threads (every core if None)
     with the interpreter lock released.
 
-    Returns a StudyResult: the options given, one column per result of the tool's ``--json``
+    Returns a StudyResult, one row per cycle: the options given, one column per result of the
+    tool's ``--json``
     (SI units; NaN, or False for flags, where a row has no valid cycle), ``warnings`` and
     ``reason`` as strings ("" for none), and ``pg`` as computed with controlled=True.
 

@@ -66,7 +66,8 @@ def test_a_sweep_row_is_the_cycle_of_its_settings():
     te = np.array([-30.0, -10.0, 14.0])
     pg = np.array([[60.0], [100.0]])  # broadcast against te: shape (2, 3)
     study = frostline.sweep("gas-bypass", te=te, pg=pg, tgo=30)
-    assert study.shape == (2, 3) and study["te"].shape == (2, 3)
+    assert study.shape == (2, 3) and study["te"].shape == (6,)
+    study = {k: study.grid(k) for k in study}
     for (i, j), reason in np.ndenumerate(study["reason"]):
         one = frostline.cycle("gas-bypass", te=te[j], pg=pg[i, 0], tgo=30)
         assert reason == (one.reason or "")
@@ -82,7 +83,8 @@ def test_a_sweep_row_is_the_cycle_of_its_settings():
 def test_a_grid_spans_one_axis_per_array_in_the_order_given():
     te, tgo, pg = np.array([-10.0, 0.0]), np.array([30.0, 35.0, 40.0]), np.arange(80, 120, 1.0)
     study = frostline.sweep("one-stage", te=te, tgo=tgo, pg=pg, etais=70, grid=True)
-    assert study.shape == (2, 3, 40)
+    assert study.shape == (2, 3, 40) and len(study["COPc"]) == 240
+    study = {k: study.grid(k) for k in study}
     assert study["te"][1, 0, 0] == 0.0 and study["tgo"][0, 2, 0] == 40.0
     assert study["pg"][0, 0, 39] == 119.0 and (study["etais"] == 70).all()
     row = frostline.cycle("one-stage", te=0, tgo=40, pg=119, etais=70)
@@ -112,7 +114,7 @@ def test_a_dask_cluster_gives_the_sweep_computed_in_process(dask_client):
     in_process = frostline.sweep("ejector", te=te, pg=pg, grid=True)
     remote = frostline.sweep("ejector", te=te, pg=pg, grid=True,
                              executor=dask_client.get_executor(), chunk_size=100)
-    assert remote.shape == (7, 120)
+    assert remote.shape == (7, 120) and remote["COPc"].shape == (840,)
     for key in in_process:
         np.testing.assert_array_equal(in_process[key], remote[key])
 
@@ -154,6 +156,6 @@ def test_the_best_pressure_is_the_tools_best(tool):
 def test_no_best_pressure_names_why():
     best = frostline.optimal_pressure("one-stage", te=15, tgo=0, pg_from=50, pg_to=52)
     assert np.isnan(best["pg"]) and np.isnan(best["COPc"])
-    assert str(best["reason"]).startswith("no valid cycle at any high pressure from 50 to 52 bar")
+    assert best["reason"][0].startswith("no valid cycle at any high pressure from 50 to 52 bar")
     with pytest.raises(ValueError, match="pg is what optimal_pressure finds"):
         frostline.optimal_pressure("one-stage", pg=90)
