@@ -64,6 +64,28 @@ void BM_HTP(benchmark::State& st) {
     RunOverStates(st, [](const TRefrigR744& m, const TPoint& p) { return m.HTP(p.T, p.P, 1, -1); });
 }
 
+// The gas cooler outlet of a subcritical cycle and the liquid at the evaporator's pressure.
+void BM_HTPLiquid(benchmark::State& st) {
+    std::vector<TPoint> liquid;
+    TRefrigR744 m;
+    for (double t = 253.15; t <= 293.15; t += 10)
+        liquid.push_back({t, 1.5 * m.PDewT(t)});
+    std::size_t i = 0;
+    for (auto _ : st) {
+        const TPoint& p = liquid[i++ % liquid.size()];
+        benchmark::DoNotOptimize(m.HTP(p.T, p.P, 0, -1));
+    }
+}
+
+void BM_PDewT(benchmark::State& st) {
+    TRefrigR744 m;
+    std::size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(m.PDewT(223.15 + (i & 63)));
+        ++i;
+    }
+}
+
 void BM_TDewP(benchmark::State& st) {
     std::vector<double> ps;
     TRefrigR744 m;
@@ -128,6 +150,8 @@ BENCHMARK(BM_PTV);
 BENCHMARK(BM_HTV);
 BENCHMARK(BM_VTP);
 BENCHMARK(BM_HTP);
+BENCHMARK(BM_HTPLiquid);
+BENCHMARK(BM_PDewT);
 BENCHMARK(BM_TDewP);
 BENCHMARK(BM_HDewP);
 BENCHMARK(BM_TVHP);

@@ -44,6 +44,52 @@ bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Wor
     return true;
 }
 
+// Operations on the saturated states (their T or P is a saturation temperature or pressure).
+bool SaturationOperation(std::string_view Name) {
+    for (std::string_view two : {"RT", "HPX", "SPX", "VPX", "TXPH", "TXPS", "PXTH"})
+        if (Name == two) return true;
+    return Name.find("Dew") != std::string_view::npos || Name.find("Bub") != std::string_view::npos;
+}
+
+// One line when an argument lies where the model misses its accuracy targets (beyond a limit
+// of its envelope that a missed target set), else empty.
+std::string EnvelopeWarning(const TCliOperation& Op, const std::string& Fluid,
+                            const TRefrigerantWrapper& Wrapper, const std::vector<double>& Values) {
+    // which limits exist is read in SI (a limit in degrees Celsius may be below zero)
+    const TAccuracyEnvelope& si = Wrapper.Refrigerant->AccuracyEnvelope();
+    if (!si.Measured()) return "";
+    const bool singlePhase = si.TLow > 0;
+    TAccuracyEnvelope e;
+    Wrapper.GetAccuracyEnvelope(e);
+    const bool saturation = SaturationOperation(Op.Name);
+    const std::string_view tUnit = UnitQuantities()[0].Symbols[Wrapper.TemperatureUnit()];
+    const std::string_view pUnit = UnitQuantities()[1].Symbols[Wrapper.PressureUnit()];
+    auto limit = [&](bool Beyond, const char* Side, double Limit, std::string_view Unit,
+                     const std::string& Reason) -> std::string {
+        if (!Beyond || Reason.empty()) return "";
+        return "warning: " + Fluid + " " + Side + " " + ShortNumber(Limit) + " " +
+               std::string(Unit) + ": this model's " + Reason +
+               " from the reference here (docs/fluids.md)";
+    };
+    for (std::size_t i = 0; i < Values.size(); ++i) {
+        const double v = Values[i];
+        std::string line;
+        if (Op.Args[i] == "T" && saturation)
+            line = limit(v < e.TSatLow, "below", e.TSatLow, tUnit, e.BelowTSat) +
+                   limit(v > e.TSatHigh, "above", e.TSatHigh, tUnit, e.AboveTSat);
+        else if (Op.Args[i] == "T" && singlePhase)
+            line = limit(v < e.TLow, "below", e.TLow, tUnit, e.BelowT) +
+                   limit(v > e.THigh, "above", e.THigh, tUnit, e.AboveT);
+        else if (Op.Args[i] == "P" && saturation)
+            line = limit(v < e.PSatLow, "below", e.PSatLow, pUnit, e.BelowTSat) +
+                   limit(v > e.PSatHigh, "above", e.PSatHigh, pUnit, e.AboveTSat);
+        else if (Op.Args[i] == "P" && singlePhase)
+            line = limit(v > e.PHigh, "above", e.PHigh, pUnit, e.AboveP);
+        if (!line.empty()) return line;
+    }
+    return "";
+}
+
 // The result line, or false when one of the numbers is ErrorValue.
 bool ResultLine(const TCliOperation& Op, TRefrigerantWrapper& Wrapper,
                 const std::vector<double>& Values, std::string& Line) {
@@ -101,6 +147,9 @@ int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std:
         if (!ResultLine(*op, wrapper, values, line))
             return Failed(Err, NoValueReason(*op, fluid, wrapper, values));
         Out << line << '\n';
+        if (const std::string warning = EnvelopeWarning(*op, fluid, wrapper, values);
+            !warning.empty())
+            Err << warning << '\n';
     } catch (const std::exception& e) {
         return Failed(Err, std::string(op->Name) + " of " + fluid + " failed: " + e.what());
     }

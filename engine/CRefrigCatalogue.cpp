@@ -1,4 +1,5 @@
 #include "CRefrigCatalogue.h"
+#include "MeasuredLimits.h"
 
 #include "CRefrigR744.h"
 
@@ -58,7 +59,7 @@ constexpr std::array<TCatalogueRow, NativeRefrigCount> NativeRows{{
     {"R50", "CH4", "Methane", {Pure, Natural}},                                            // 45
     {"R508B", "R23/116 (46/54)", "R508B", {Synthetic, Mixture, Azeotropic}},               // 46
     {"CAS_554_12_1", "??", "Methylester propanoic acid", {Pure, Synthetic}},               // 47
-    {"R601", "(CH3)2CHCH2CH3", "Pentane", {Pure, Natural}},                                // 48
+    {"R601", "CH3(CH2)3CH3", "Pentane", {Pure, Natural}},                                  // 48
     {"R407F", "R32/125/134a (30/30/40)", "R407F", {Synthetic, Mixture, Zeotropic}},        // 49
 }};
 
@@ -126,7 +127,7 @@ constexpr std::array<TCatalogueRow, RefPropRefrigCount> RefPropRows{{
     {"R507A", "R125/143a (50/50)", "R507A", {Synthetic, Mixture, Azeotropic}},                 // 61
     {"R508A", "R23/116 (39/61)", "R508A", {Synthetic, Mixture, Azeotropic}},                   // 62
     {"R508B", "R23/116 (46/54)", "R508B", {Synthetic, Mixture, Azeotropic}},                   // 63
-    {"R601", "(CH3)2CHCH2CH3", "Pentane", {Pure, Natural}},                                    // 64
+    {"R601", "CH3(CH2)3CH3", "Pentane", {Pure, Natural}},                                      // 64
     {"R407F",
      "R32/125/134a (30/30/40)",
      "R407F",
@@ -179,9 +180,12 @@ TRefrigerantCreator NativeRefrigerantCreator(int n) {
     return ValidNativeEntry(n) ? Creators()[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
+// The model carries what its measurement decided (MeasuredLimits.h).
 std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n) {
     TRefrigerantCreator creator = NativeRefrigerantCreator(n);
-    return creator ? creator() : nullptr;
+    std::unique_ptr<TRefrigerant> model = creator ? creator() : nullptr;
+    if (model) InstallMeasuredLimits(*model);
+    return model;
 }
 
 namespace {

@@ -59,8 +59,8 @@ void RegisterNativeRefrigerant(int n, TRefrigerantCreator creator);
 /// The creator installed for native entry n, nullptr when there is none.
 TRefrigerantCreator NativeRefrigerantCreator(int n);
 
-/// The model of native entry n, or none when its class is not part of the engine. Errors of
-/// the constructor propagate.
+/// The model of native entry n with its measured limits (MeasuredLimits.h), or none when its
+/// class is not part of the engine. Errors of the constructor propagate.
 std::unique_ptr<TRefrigerant> CreateNativeRefrigerant(int n);
 
 /// Creates the model of the external property library (the bridge of the fluids layer): the

@@ -1,6 +1,8 @@
 #include "CRefrigWrapper.h"
+#include "WrapperLimits.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -24,8 +26,10 @@ double Finite(double r) {
     return std::isfinite(r) ? r : ErrorValue;
 }
 
-// Every model call of a property operation goes through one of these two guards: no fluid, an
-// exception or a non-finite result all end as ErrorValue.
+// Every model call of a property operation goes through one of these guards: no fluid, an
+// exception (among them a refused argument or result) or a non-finite result all end as
+// ErrorValue. Call converts its result out of SI only after wrapper::Result has passed it, so
+// that no unit turns "no value" into a number.
 template <class F> double Guard(const TRefrigerant* Model, F&& Call) {
     if (!Model) return ErrorValue;
     try {
@@ -37,10 +41,11 @@ template <class F> double Guard(const TRefrigerant* Model, F&& Call) {
 
 // Procedures: Call writes the converted outputs; on failure every output is ErrorValue.
 template <class F>
-void GuardOut(const TRefrigerant* Model, std::initializer_list<double*> Outputs, F&& Call) {
+bool GuardOut(const TRefrigerant* Model, std::initializer_list<double*> Outputs, F&& Call) {
     auto fail = [&] {
         for (double* out : Outputs)
             *out = ErrorValue;
+        return false;
     };
     if (!Model) return fail();
     try {
@@ -50,37 +55,43 @@ void GuardOut(const TRefrigerant* Model, std::initializer_list<double*> Outputs,
     }
     if (std::any_of(Outputs.begin(), Outputs.end(),
                     [](double* out) { return !std::isfinite(*out); }))
-        fail();
+        return fail();
+    return true;
 }
 
-// Arguments outside the model's range fail like a failure inside the model, while the model's
-// CheckVals asks for the test. The limits get a relative slack, so that a limit converted to
-// other units and back still passes.
-constexpr double LimitSlack = 1e-9;
+// The guesses of an operation, handed to the model as given or all as "no guess" (-1).
+using TGuesses = std::array<double, 2>;
 
-class EArgumentOutOfRange : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-double StateT(const TRefrigerant& m, double T) {
-    if (m.CheckVals && !(T >= m.TMIN() * (1 - LimitSlack) && T <= m.TMax() * (1 + LimitSlack)))
-        throw EArgumentOutOfRange("temperature outside TMIN..TMax");
-    return T;
+bool AnyGuess(const TGuesses& Guesses) {
+    return Guesses[0] > 0 || Guesses[1] > 0;
 }
 
-// Saturation states exist below the critical temperature only.
-double SaturationT(const TRefrigerant& m, double T) {
-    StateT(m, T);
-    if (m.CheckVals && !(T < m.TCK())) throw EArgumentOutOfRange("temperature not below TCK");
-    return T;
+// A guess may speed a solve but never decide its answer: a solve from the caller's guesses
+// that gives no valid value is made again without them.
+template <class F> double GuardGuessed(const TRefrigerant* Model, TGuesses Guesses, F&& Call) {
+    if (AnyGuess(Guesses)) {
+        const double v = Guard(Model, [&](const TRefrigerant& m) { return Call(m, Guesses); });
+        if (v != ErrorValue) return v;
+    }
+    return Guard(Model, [&](const TRefrigerant& m) { return Call(m, TGuesses{-1.0, -1.0}); });
 }
 
-double StateP(const TRefrigerant& m, double P) {
-    if (m.CheckVals && !(P > 0 && P <= m.PMax() * (1 + LimitSlack)))
-        throw EArgumentOutOfRange("pressure outside 0..PMax");
-    return P;
+template <class F>
+void GuardOutGuessed(const TRefrigerant* Model, std::initializer_list<double*> Outputs,
+                     TGuesses Guesses, F&& Call) {
+    if (AnyGuess(Guesses) &&
+        GuardOut(Model, Outputs, [&](const TRefrigerant& m) { Call(m, Guesses); }))
+        return;
+    GuardOut(Model, Outputs, [&](const TRefrigerant& m) { Call(m, TGuesses{-1.0, -1.0}); });
 }
+
+using wrapper::Result;
+using wrapper::SaturationP;
+using wrapper::SaturationT;
+using wrapper::StateP;
+using wrapper::StateT;
+using wrapper::StateV;
+using R = wrapper::TResult;
 
 std::string WithOneTrailingSeparator(std::string Dir) {
     while (!Dir.empty() && Dir.back() == PathSeparator)
@@ -606,406 +617,456 @@ void TRefrigerantWrapper::GetConcentrationsWeight(TConcentrationVector& C) const
     if (Refrigerant) C = Refrigerant->ConcentrationsWeight();
 }
 
+void TRefrigerantWrapper::GetAccuracyEnvelope(TAccuracyEnvelope& E) const {
+    if (!Refrigerant) return;
+    E = Refrigerant->AccuracyEnvelope();
+    const TAccuracyEnvelope& si = Refrigerant->AccuracyEnvelope();
+    if (si.TSatLow > 0) {
+        E.TSatLow = FTFromSI(si.TSatLow);
+        E.TSatHigh = FTFromSI(si.TSatHigh);
+        E.PSatLow = FPFromSI(si.PSatLow);
+        E.PSatHigh = FPFromSI(si.PSatHigh);
+    }
+    if (si.TLow > 0) {
+        E.TLow = FTFromSI(si.TLow);
+        E.THigh = FTFromSI(si.THigh);
+        E.PHigh = FPFromSI(si.PHigh);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
-// Property operations: inputs into SI, model call, result out of SI, all under Guard.
+// Property operations: inputs into SI, model call, result checked and out of SI, all under a
+// guard.
 
 double TRefrigerantWrapper::PDewT(double T) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.PDewT(SaturationT(m, FTToSI(T))));
+        return FPFromSI(Result(m, R::SaturationP, m.PDewT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::DPDewDT(double T) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.DPDewDT(SaturationT(m, FTToSI(T))));
+        return FPFromSI(Result(m, R::Positive, m.DPDewDT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::PBubT(double T) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.PBubT(SaturationT(m, FTToSI(T))));
+        return FPFromSI(Result(m, R::SaturationP, m.PBubT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::VBubT(double T, double) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VBubT(SaturationT(m, FTToSI(T))));
+        return FVFromSI(Result(m, R::Positive, m.VBubT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::MuBubT(double T, double) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FMuFromSI(m.MuBubT(SaturationT(m, FTToSI(T))));
+        return FMuFromSI(Result(m, R::Positive, m.MuBubT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::CondBubT(double T, double) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCondFromSI(m.CondBubT(SaturationT(m, FTToSI(T))));
+        return FCondFromSI(Result(m, R::Positive, m.CondBubT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::CpDewT(double T, double) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCFromSI(m.CpDewT(SaturationT(m, FTToSI(T))));
+        return FCFromSI(Result(m, R::Positive, m.CpDewT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::MuDewT(double T, double) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FMuFromSI(m.MuDewT(SaturationT(m, FTToSI(T))));
+        return FMuFromSI(Result(m, R::Positive, m.MuDewT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::CondDewT(double T, double) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCondFromSI(m.CondDewT(SaturationT(m, FTToSI(T))));
+        return FCondFromSI(Result(m, R::Positive, m.CondDewT(SaturationT(m, FTToSI(T)))));
     });
 }
 
 double TRefrigerantWrapper::RT(double T) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FHFromSI(m.RT(SaturationT(m, FTToSI(T)))); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FHFromSI(Result(m, R::NonNegative, m.RT(SaturationT(m, FTToSI(T)))));
+    });
 }
 
 double TRefrigerantWrapper::VDewT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VDewT(SaturationT(m, FTToSI(T)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FVFromSI(Result(m, R::Positive, m.VDewT(SaturationT(m, FTToSI(T)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::HDewT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HDewT(SaturationT(m, FTToSI(T)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FHFromSI(Result(m, R::Any, m.HDewT(SaturationT(m, FTToSI(T)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::SDewT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SDewT(SaturationT(m, FTToSI(T)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FSFromSI(Result(m, R::Any, m.SDewT(SaturationT(m, FTToSI(T)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::HBubT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HBubT(SaturationT(m, FTToSI(T)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FHFromSI(Result(m, R::Any, m.HBubT(SaturationT(m, FTToSI(T)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::SBubT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SBubT(SaturationT(m, FTToSI(T)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FSFromSI(Result(m, R::Any, m.SBubT(SaturationT(m, FTToSI(T)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::CpBubT(double T, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCFromSI(m.CpBubT(SaturationT(m, FTToSI(T)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FCFromSI(Result(m, R::Positive, m.CpBubT(SaturationT(m, FTToSI(T)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::TDewP(double P, double TGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FTFromSI(m.TDewP(StateP(m, FPToSI(P)), TGuess));
+    return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FTFromSI(Result(m, R::SaturationT, m.TDewP(SaturationP(m, FPToSI(P)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::TBubP(double P, double TGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FTFromSI(m.TBubP(StateP(m, FPToSI(P)), TGuess));
+    return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FTFromSI(Result(m, R::SaturationT, m.TBubP(SaturationP(m, FPToSI(P)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::VDewP(double P, double TGuess, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VDewP(StateP(m, FPToSI(P)), TGuess, VGuess));
-    });
+    return GuardGuessed(
+        Refrigerant.get(), {TGuess, VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+            return FVFromSI(Result(m, R::Positive, m.VDewP(SaturationP(m, FPToSI(P)), g[0], g[1])));
+        });
 }
 
 double TRefrigerantWrapper::HDewP(double P, double TGuess, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HDewP(StateP(m, FPToSI(P)), TGuess, VGuess));
-    });
+    return GuardGuessed(
+        Refrigerant.get(), {TGuess, VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+            return FHFromSI(Result(m, R::Any, m.HDewP(SaturationP(m, FPToSI(P)), g[0], g[1])));
+        });
 }
 
 double TRefrigerantWrapper::SDewP(double P, double TGuess, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SDewP(StateP(m, FPToSI(P)), TGuess, VGuess));
-    });
+    return GuardGuessed(
+        Refrigerant.get(), {TGuess, VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+            return FSFromSI(Result(m, R::Any, m.SDewP(SaturationP(m, FPToSI(P)), g[0], g[1])));
+        });
 }
 
 double TRefrigerantWrapper::HBubP(double P, double TGuess, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HBubP(StateP(m, FPToSI(P)), TGuess, VGuess));
-    });
+    return GuardGuessed(
+        Refrigerant.get(), {TGuess, VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+            return FHFromSI(Result(m, R::Any, m.HBubP(SaturationP(m, FPToSI(P)), g[0], g[1])));
+        });
 }
 
 double TRefrigerantWrapper::SBubP(double P, double TGuess, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SBubP(StateP(m, FPToSI(P)), TGuess, VGuess));
-    });
+    return GuardGuessed(
+        Refrigerant.get(), {TGuess, VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+            return FSFromSI(Result(m, R::Any, m.SBubP(SaturationP(m, FPToSI(P)), g[0], g[1])));
+        });
 }
 
 double TRefrigerantWrapper::VBubP(double P, double TGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VBubP(StateP(m, FPToSI(P)), TGuess));
+    return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FVFromSI(Result(m, R::Positive, m.VBubP(SaturationP(m, FPToSI(P)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::TBubV(double V, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FTFromSI(m.TBubV(FVToSI(V), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FTFromSI(Result(m, R::SaturationT, m.TBubV(StateV(m, FVToSI(V)), TGuess)));
+    });
 }
 
 double TRefrigerantWrapper::TDewV(double V, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FTFromSI(m.TDewV(FVToSI(V), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FTFromSI(Result(m, R::SaturationT, m.TDewV(StateV(m, FVToSI(V)), TGuess)));
+    });
 }
 
 double TRefrigerantWrapper::TBubH(double H, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FTFromSI(m.TBubH(FHToSI(H), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FTFromSI(Result(m, R::SaturationT, m.TBubH(FHToSI(H), TGuess)));
+    });
 }
 
 double TRefrigerantWrapper::TBubS(double S, double TGuess) const {
-    return Guard(Refrigerant.get(),
-                 [&](const TRefrigerant& m) { return FTFromSI(m.TBubS(FSToSI(S), TGuess)); });
+    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
+        return FTFromSI(Result(m, R::SaturationT, m.TBubS(FSToSI(S), TGuess)));
+    });
 }
 
 void TRefrigerantWrapper::TPVDewS(double S, double& T, double& P, double& V, double TGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &P, &V}, [&](const TRefrigerant& m) {
-        double t = 0, p = 0, v = 0;
-        m.TPVDewS(FSToSI(S), t, p, v, TGuess);
-        T = FTFromSI(t);
-        P = FPFromSI(p);
-        V = FVFromSI(v);
-    });
+    GuardOutGuessed(Refrigerant.get(), {&T, &P, &V}, {TGuess},
+                    [&](const TRefrigerant& m, TGuesses g) {
+                        double t = 0, p = 0, v = 0;
+                        m.TPVDewS(FSToSI(S), t, p, v, g[0]);
+                        T = FTFromSI(Result(m, R::SaturationT, t));
+                        P = FPFromSI(Result(m, R::SaturationP, p));
+                        V = FVFromSI(Result(m, R::Positive, v));
+                    });
 }
 
 double TRefrigerantWrapper::PTV(double T, double V, Byte xLiqGas) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.PTV(StateT(m, FTToSI(T)), FVToSI(V), xLiqGas));
+        return FPFromSI(
+            Result(m, R::StateP, m.PTV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)), xLiqGas)));
     });
 }
 
 double TRefrigerantWrapper::HTV(double T, double V, Byte xLiqGas) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HTV(StateT(m, FTToSI(T)), FVToSI(V), xLiqGas));
+        return FHFromSI(
+            Result(m, R::Any, m.HTV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)), xLiqGas)));
     });
 }
 
 double TRefrigerantWrapper::STV(double T, double V, Byte xLiqGas) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.STV(StateT(m, FTToSI(T)), FVToSI(V), xLiqGas));
+        return FSFromSI(
+            Result(m, R::Any, m.STV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)), xLiqGas)));
     });
 }
 
 double TRefrigerantWrapper::CvGasTV(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCFromSI(m.CvGasTV(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FCFromSI(
+            Result(m, R::Positive, m.CvGasTV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::IsentExpTV(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return m.IsentExpTV(StateT(m, FTToSI(T)), FVToSI(V));
+        return Result(m, R::Positive, m.IsentExpTV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V))));
     });
 }
 
 double TRefrigerantWrapper::DSDT(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.DSDT(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FSFromSI(Result(m, R::Any, m.DSDT(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::DSDV(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.DSDV(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FSFromSI(Result(m, R::Any, m.DSDV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::DPDT(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.DPDT(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FPFromSI(Result(m, R::Any, m.DPDT(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::DPDV(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.DPDV(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FPFromSI(Result(m, R::Any, m.DPDV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::DHDT(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.DHDT(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FHFromSI(Result(m, R::Any, m.DHDT(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::DHDV(double T, double V) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.DHDV(StateT(m, FTToSI(T)), FVToSI(V)));
+        return FHFromSI(Result(m, R::Any, m.DHDV(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)))));
     });
 }
 
 double TRefrigerantWrapper::SoundVelocityTVP(double T, double V, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVelFromSI(
-            m.SoundVelocityTVP(StateT(m, FTToSI(T)), FVToSI(V), StateP(m, FPToSI(P))));
+        return FVelFromSI(Result(
+            m, R::Positive,
+            m.SoundVelocityTVP(StateT(m, FTToSI(T)), StateV(m, FVToSI(V)), StateP(m, FPToSI(P)))));
     });
 }
 
 double TRefrigerantWrapper::MuGasTP(double T, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FMuFromSI(m.MuGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P))));
+        return FMuFromSI(
+            Result(m, R::Positive, m.MuGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)))));
     });
 }
 
 double TRefrigerantWrapper::CondGasTP(double T, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCondFromSI(m.CondGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P))));
+        return FCondFromSI(
+            Result(m, R::Positive, m.CondGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)))));
     });
 }
 
 double TRefrigerantWrapper::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FVFromSI(Result(m, R::Positive,
+                               m.VTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FHFromSI(
+            Result(m, R::Any, m.HTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::STP(double T, double P, Byte xLiqGas, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.STP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FSFromSI(
+            Result(m, R::Any, m.STP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::CpGasTP(double T, double P, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FCFromSI(m.CpGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FCFromSI(
+            Result(m, R::Positive, m.CpGasTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::VLiqTP(double T, double P, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VLiqTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FVFromSI(
+            Result(m, R::Positive, m.VLiqTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)), g[0])));
     });
 }
 
 double TRefrigerantWrapper::XTP(double T, double P) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return m.XTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P)));
+        return Result(m, R::Any, m.XTP(StateT(m, FTToSI(T)), StateP(m, FPToSI(P))));
     });
 }
 
 double TRefrigerantWrapper::TVP(double V, double P, Byte xLiqGas, double TGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FTFromSI(m.TVP(FVToSI(V), StateP(m, FPToSI(P)), xLiqGas, TGuess));
+    return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FTFromSI(
+            Result(m, R::StateT, m.TVP(StateV(m, FVToSI(V)), StateP(m, FPToSI(P)), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::VTS(double T, double S, Byte xLiqGas, double VGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VTS(StateT(m, FTToSI(T)), FSToSI(S), xLiqGas, VGuess));
+    return GuardGuessed(Refrigerant.get(), {VGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FVFromSI(
+            Result(m, R::Positive, m.VTS(StateT(m, FTToSI(T)), FSToSI(S), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::TSV(double S, double V, Byte xLiqGas, double TGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FTFromSI(m.TSV(FSToSI(S), FVToSI(V), xLiqGas, TGuess));
+    return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FTFromSI(
+            Result(m, R::StateT, m.TSV(FSToSI(S), StateV(m, FVToSI(V)), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::THV(double H, double V, Byte xLiqGas, double TGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FTFromSI(m.THV(FHToSI(H), FVToSI(V), xLiqGas, TGuess));
+    return GuardGuessed(Refrigerant.get(), {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FTFromSI(
+            Result(m, R::StateT, m.THV(FHToSI(H), StateV(m, FVToSI(V)), xLiqGas, g[0])));
     });
 }
 
 double TRefrigerantWrapper::PHT(double H, double T, Byte xLiqGas, double PGuess) const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FPFromSI(m.PHT(FHToSI(H), StateT(m, FTToSI(T)), xLiqGas, PGuess));
+    return GuardGuessed(Refrigerant.get(), {PGuess}, [&](const TRefrigerant& m, TGuesses g) {
+        return FPFromSI(
+            Result(m, R::StateP, m.PHT(FHToSI(H), StateT(m, FTToSI(T)), xLiqGas, g[0])));
     });
 }
 
 void TRefrigerantWrapper::TVSP(double S, double P, double& T, double& V, Byte xLiqGas,
                                double TGuess, double VGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
-        double t = 0, v = 0;
-        m.TVSP(FSToSI(S), StateP(m, FPToSI(P)), t, v, xLiqGas, TGuess, VGuess);
-        T = FTFromSI(t);
-        V = FVFromSI(v);
-    });
+    GuardOutGuessed(Refrigerant.get(), {&T, &V}, {TGuess, VGuess},
+                    [&](const TRefrigerant& m, TGuesses g) {
+                        double t = 0, v = 0;
+                        m.TVSP(FSToSI(S), StateP(m, FPToSI(P)), t, v, xLiqGas, g[0], g[1]);
+                        T = FTFromSI(Result(m, R::StateT, t));
+                        V = FVFromSI(Result(m, R::Positive, v));
+                    });
 }
 
 void TRefrigerantWrapper::TVHP(double H, double P, double& T, double& V, Byte xLiqGas,
                                double TGuess, double VGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
-        double t = 0, v = 0;
-        m.TVHP(FHToSI(H), StateP(m, FPToSI(P)), t, v, xLiqGas, TGuess, VGuess);
-        T = FTFromSI(t);
-        V = FVFromSI(v);
-    });
+    GuardOutGuessed(Refrigerant.get(), {&T, &V}, {TGuess, VGuess},
+                    [&](const TRefrigerant& m, TGuesses g) {
+                        double t = 0, v = 0;
+                        m.TVHP(FHToSI(H), StateP(m, FPToSI(P)), t, v, xLiqGas, g[0], g[1]);
+                        T = FTFromSI(Result(m, R::StateT, t));
+                        V = FVFromSI(Result(m, R::Positive, v));
+                    });
 }
 
 void TRefrigerantWrapper::TVHS(double H, double S, double& T, double& V, Byte xLiqGas,
                                double TGuess, double VGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
-        double t = 0, v = 0;
-        m.TVHS(FHToSI(H), FSToSI(S), t, v, xLiqGas, TGuess, VGuess);
-        T = FTFromSI(t);
-        V = FVFromSI(v);
-    });
+    GuardOutGuessed(Refrigerant.get(), {&T, &V}, {TGuess, VGuess},
+                    [&](const TRefrigerant& m, TGuesses g) {
+                        double t = 0, v = 0;
+                        m.TVHS(FHToSI(H), FSToSI(S), t, v, xLiqGas, g[0], g[1]);
+                        T = FTFromSI(Result(m, R::StateT, t));
+                        V = FVFromSI(Result(m, R::Positive, v));
+                    });
 }
 
 void TRefrigerantWrapper::TVLiqSP(double S, double P, double& T, double& V, double TGuess,
                                   double VGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &V}, [&](const TRefrigerant& m) {
-        double t = 0, v = 0;
-        m.TVLiqSP(FSToSI(S), StateP(m, FPToSI(P)), t, v, TGuess, VGuess);
-        T = FTFromSI(t);
-        V = FVFromSI(v);
-    });
+    GuardOutGuessed(Refrigerant.get(), {&T, &V}, {TGuess, VGuess},
+                    [&](const TRefrigerant& m, TGuesses g) {
+                        double t = 0, v = 0;
+                        m.TVLiqSP(FSToSI(S), StateP(m, FPToSI(P)), t, v, g[0], g[1]);
+                        T = FTFromSI(Result(m, R::StateT, t));
+                        V = FVFromSI(Result(m, R::Positive, v));
+                    });
 }
 
 double TRefrigerantWrapper::HPX(double P, double X, double HGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FHFromSI(m.HPX(StateP(m, FPToSI(P)), X, HGuess));
+        return FHFromSI(Result(m, R::Any, m.HPX(SaturationP(m, FPToSI(P)), X, HGuess)));
     });
 }
 
 double TRefrigerantWrapper::SPX(double P, double X, double SGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FSFromSI(m.SPX(StateP(m, FPToSI(P)), X, SGuess));
+        return FSFromSI(Result(m, R::Any, m.SPX(SaturationP(m, FPToSI(P)), X, SGuess)));
     });
 }
 
 double TRefrigerantWrapper::VPX(double P, double X, double VGuess) const {
     return Guard(Refrigerant.get(), [&](const TRefrigerant& m) {
-        return FVFromSI(m.VPX(StateP(m, FPToSI(P)), X, VGuess));
+        return FVFromSI(Result(m, R::Positive, m.VPX(SaturationP(m, FPToSI(P)), X, VGuess)));
     });
 }
 
 void TRefrigerantWrapper::TXPH(double P, double H, double& T, double& X, double TGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &X}, [&](const TRefrigerant& m) {
+    GuardOutGuessed(Refrigerant.get(), {&T, &X}, {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
         double t = 0, x = 0;
-        m.TXPH(StateP(m, FPToSI(P)), FHToSI(H), t, x, TGuess);
-        T = FTFromSI(t);
-        X = x;
+        m.TXPH(SaturationP(m, FPToSI(P)), FHToSI(H), t, x, g[0]);
+        T = FTFromSI(Result(m, R::StateT, t));
+        X = Result(m, R::Any, x);
     });
 }
 
 void TRefrigerantWrapper::TXPS(double P, double S, double& T, double& X, double TGuess) const {
-    GuardOut(Refrigerant.get(), {&T, &X}, [&](const TRefrigerant& m) {
+    GuardOutGuessed(Refrigerant.get(), {&T, &X}, {TGuess}, [&](const TRefrigerant& m, TGuesses g) {
         double t = 0, x = 0;
-        m.TXPS(StateP(m, FPToSI(P)), FSToSI(S), t, x, TGuess);
-        T = FTFromSI(t);
-        X = x;
+        m.TXPS(SaturationP(m, FPToSI(P)), FSToSI(S), t, x, g[0]);
+        T = FTFromSI(Result(m, R::StateT, t));
+        X = Result(m, R::Any, x);
     });
 }
 
@@ -1013,17 +1074,19 @@ void TRefrigerantWrapper::PXTH(double T, double H, double& P, double& X) const {
     GuardOut(Refrigerant.get(), {&P, &X}, [&](const TRefrigerant& m) {
         double p = 0, x = 0;
         m.PXTH(SaturationT(m, FTToSI(T)), FHToSI(H), p, x);
-        P = FPFromSI(p);
-        X = x;
+        P = FPFromSI(Result(m, R::SaturationP, p));
+        X = Result(m, R::Any, x);
     });
 }
 
 double TRefrigerantWrapper::HCK() const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) { return FHFromSI(m.HCK()); });
+    return Guard(Refrigerant.get(),
+                 [&](const TRefrigerant& m) { return FHFromSI(Result(m, R::Any, m.HCK())); });
 }
 
 double TRefrigerantWrapper::SCK() const {
-    return Guard(Refrigerant.get(), [&](const TRefrigerant& m) { return FSFromSI(m.SCK()); });
+    return Guard(Refrigerant.get(),
+                 [&](const TRefrigerant& m) { return FSFromSI(Result(m, R::Any, m.SCK())); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,10 +1,13 @@
 #pragma once
 // The property engine as the rest of the system sees it: selects one fluid of a catalogue, owns
 // its model, and offers the model's operations in the caller's units. Property operations never
-// raise: without a fluid, on any error of the model, for a non-finite result and, while the
-// model's CheckVals is set, for an argument outside the model's range (T outside TMIN..TMax, a
-// saturation temperature not below TCK, P outside 0..PMax) they give ErrorValue (procedures:
-// in every output).
+// raise: without a fluid, on any error of the model, for a result that is no value of the state
+// asked (WrapperLimits.h: ErrorValue, not finite, a volume, heat capacity or latent heat not
+// above 0, and while the model's CheckVals is set a temperature or pressure outside the model)
+// and, while CheckVals is set, for an argument outside the model's range (T outside
+// TMIN..TMax, a saturation temperature not below TCK, P outside 0..PMax, a saturation pressure
+// outside PMin..PCK, V not above 0) they give ErrorValue (procedures: in every output), in
+// every unit. A solve from the caller's guess that gives no value is made again without it.
 #include "CRefrigCatalogue.h"
 #include "CRefrigerant.h"
 #include "kivUnitConv.h"
@@ -149,6 +152,10 @@ public:
     void GetConcentrations(TConcentrationVector& C) const;
     void SetConcentrations(const TConcentrationVector& C);
     void GetConcentrationsWeight(TConcentrationVector& C) const; ///< mass fractions
+    /// Where the model meets its accuracy targets, temperatures and pressures in the current
+    /// units (docs/fluids.md); the limits of a part not measured (TSatLow, TLow 0 in the
+    /// model's own envelope) stay 0.
+    void GetAccuracyEnvelope(TAccuracyEnvelope& E) const;
     /// @}
 
     /// @name Catalogue (entries 1..NumRefrig of the current mode)

@@ -94,23 +94,30 @@ TConcentrationVector TRefrigerant::ConcentrationsWeight() const {
 }
 
 // A volume of ErrorValue (no converged vapour, or a liquid-density equation outside its range)
-// would enter the product as -1.1e38 m3/kg.
+// would enter the product as -1.1e38 m3/kg. Near the critical point the vapour volume of the
+// equation and the liquid volume of the correlation can cross: no latent heat where r < 0.
 double TRefrigerant::RT(double T) const {
     const double vDew = VDewT(T, -1.0);
     if (IsErrorValue(vDew)) return ErrorValue;
     const double vBub = VBubT(T);
     if (IsErrorValue(vBub)) return ErrorValue;
-    return T * DPDewDT(T) * (vDew - vBub);
+    const double slope = DPDewDT(T);
+    if (IsErrorValue(slope)) return ErrorValue;
+    return LatentHeat(T * slope * (vDew - vBub));
+}
+
+double TRefrigerant::LatentHeat(double r) {
+    return r >= 0 ? r : ErrorValue;
 }
 
 double TRefrigerant::EnthalpyStepAtDewPressure(double T) const {
     const double Pd = PDewT(T);
-    if (Pd == ErrorValue) return ErrorValue;
+    if (IsErrorValue(Pd)) return ErrorValue;
     const double hVapour = HTP(T, Pd, 1, -1.0);
     const double TLiquid = TBubP(Pd, -1.0);
     if (IsErrorValue(hVapour) || IsErrorValue(TLiquid)) return ErrorValue;
     const double hLiquid = HBubT(TLiquid, -1.0);
-    return IsErrorValue(hLiquid) ? ErrorValue : hVapour - hLiquid;
+    return IsErrorValue(hLiquid) ? ErrorValue : LatentHeat(hVapour - hLiquid);
 }
 
 double TRefrigerant::Power(double X, double Y) {

@@ -108,6 +108,45 @@ struct TIsotherm {
     std::array<double, 16> Terms; ///< the model's own
 };
 
+/// How a model answers a state on the liquid branch (xLiqGas = 0).
+enum class TLiquidModel : Byte {
+    Equation,        ///< the liquid root of its equation of state
+    SaturatedLiquid, ///< the saturated liquid of its correlations at T, compressed (below)
+    None             ///< no liquid states: ErrorValue
+};
+
+/// Where a compressed liquid of LiquidModel SaturatedLiquid is answered (0: no limit there).
+struct TLiquidDomain {
+    double TMin = 0; ///< K
+    double TMax = 0; ///< K
+    double PMax = 0; ///< Pa
+    bool operator==(const TLiquidDomain&) const = default;
+};
+
+/// Where a model meets its accuracy targets against reference tables (docs/fluids.md), as
+/// measured; outside, its values are still the model's but further from the reference. Each
+/// limit comes with what misses its target beyond it ("vapour pressure is more than 1 %"),
+/// empty where the limit is only the end of the states compared.
+struct TAccuracyEnvelope {
+    /// @name Saturated states
+    /// @{
+    double TSatLow = 0;  ///< K; 0: not measured
+    double TSatHigh = 0; ///< K
+    double PSatLow = 0;  ///< Pa, the reference's saturation pressure at TSatLow
+    double PSatHigh = 0; ///< Pa, and at TSatHigh
+    std::string BelowTSat, AboveTSat;
+    /// @}
+    /// @name Single-phase states: TLow..THigh, up to PHigh
+    /// @{
+    double TLow = 0;  ///< K; 0: none compared
+    double THigh = 0; ///< K
+    double PHigh = 0; ///< Pa
+    std::string BelowT, AboveT, AboveP;
+    /// @}
+    bool Measured() const { return TSatLow > 0; }
+    bool operator==(const TAccuracyEnvelope&) const = default;
+};
+
 /// Start values of a log(p)-h diagram; stored for the diagrams, never read by the engine.
 struct TInitDiagramVals {
     double PInitMin = 0, PInitMax = 0, TInitMax = 0, TInitStep = 0, TInitNumInt = 0, SInitStep = 0,
@@ -274,6 +313,10 @@ public:
 
     /// @name Helpers
     /// @{
+    /// Pa, no saturated state at or above it: PCK, where a model's critical point is its own.
+    /// The blend model's critical point is not the mean of its components' that PCK holds: its
+    /// saturation solvers and TCK decide there.
+    virtual double SaturationPressureLimit() const;
     static double Power(double X, double Y); ///< exp(Y ln X), X > 0
     static double Log10(double X);           ///< ln X * 0.434294481903
     double HCK() const;                      ///< J/kg at the critical point
@@ -303,6 +346,17 @@ public:
     TCategorySet Category() const { return FCategory; }
     int NumComponents() const { return FNumComponents; }
     bool SupportLiq() const { return FSupportLiq; }
+    /// The equation's liquid for models that support it, else the choice made per fluid.
+    TLiquidModel LiquidModel() const { return FSupportLiq ? TLiquidModel::Equation : FLiquidModel; }
+    /// Where a compressed liquid is answered from the saturated liquid.
+    const TLiquidDomain& LiquidDomain() const { return FLiquidDomain; }
+    /// The liquid branch of a model of the vapour, and where the SaturatedLiquid one holds.
+    void SetLiquidModel(TLiquidModel value, const TLiquidDomain& Domain = {}) {
+        FLiquidModel = value;
+        FLiquidDomain = Domain;
+    }
+    const TAccuracyEnvelope& AccuracyEnvelope() const { return FAccuracyEnvelope; }
+    void SetAccuracyEnvelope(const TAccuracyEnvelope& value) { FAccuracyEnvelope = value; }
     const TInitDiagramVals& InitDiagramVals() const { return FInitDiagramVals; }
     const TInitDiagramValsTs& InitDiagramValsTs() const { return FInitDiagramValsTs; }
     const TInitDiagramValsHs& InitDiagramValsHs() const { return FInitDiagramValsHs; }
@@ -326,10 +380,51 @@ protected:
     /// vapour at T minus that of the liquid at the bubble temperature of the same (dew)
     /// pressure, J/kg; ErrorValue where one of them has none.
     double EnthalpyStepAtDewPressure(double T) const;
+    /// The two-phase state of a fluid with a glide: X by the lever rule of q (h or s) between
+    /// its bubble and dew values, Var (T or P) from Bubble to Dew in proportion to X (clipped to
+    /// 0..1); ErrorValue in both where a saturated value is none.
+    static void Glide(double Bubble, double Dew, double qBubble, double qDew, double q, double& Var,
+                      double& X);
+    /// r, J/kg, when it is a latent heat (not negative; 0 at the critical point), else
+    /// ErrorValue.
+    static double LatentHeat(double r);
+    /// True for a root of the equation of state with this dP/dV (Pa kg/m3): pressure falls as
+    /// the volume grows.
+    static bool MechanicallyStable(double DPDV);
+    /// True for a volume of the vapour branch that the model's equation describes: any for a
+    /// model whose liquid is its equation's, else none denser than the critical point.
+    bool DescribedOnTheVapourBranch(double V) const;
+    /// The liquid root of the equation of state at (T, P), m3/kg: stable and, below TCK, denser
+    /// than the critical point; ErrorValue where there is none.
+    double EquationLiquidVolume(double T, double P, double VGuess) const;
+
+    /// A liquid state (ErrorValue in all three where there is none).
+    struct TLiquidState {
+        double V = ErrorValue; ///< m3/kg
+        double H = ErrorValue; ///< J/kg
+        double S = ErrorValue; ///< J/(kg K)
+    };
+    /// The compressed liquid of a model with LiquidModel SaturatedLiquid at T below TCK (and
+    /// inside its LiquidDomain) and P from the bubble pressure on: v = v'(T),
+    /// h = h'(T) + v'(T) (P - p'(T)), s = s'(T), the incompressible liquid (so that
+    /// dh = T ds + v dP holds along the isotherm). None for the other models.
+    TLiquidState CompressedLiquid(double T, double P) const;
+    /// Relative slack on "P from the bubble pressure on".
+    static constexpr double CompressedLiquidSlack = 1e-9;
+    /// K, width of the bracket at which the compressed liquid's T of given h or s is found.
+    static constexpr double CompressedLiquidTTolerance = 1e-4;
     /// K, where (this->*Pressure)(T) = P: the Newton iteration of TDewP, for a model's dew or
     /// bubble pressure (the member is called through the operation table).
     double NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
                              double TGuess) const;
+    /// The saturation temperature T a solver found for the pressure P, K: ErrorValue when P is
+    /// not below SaturationPressureLimit, T is none or lies more than SaturationTTolerance
+    /// outside TMIN..TCK, else T inside that range. Every saturation temperature a model
+    /// answers passes it.
+    double SaturationTemperature(double P, double T) const;
+    /// K, how far a solver's saturation temperature may fall outside TMIN..TCK (its own
+    /// tolerance) before it is no saturation temperature.
+    static constexpr double SaturationTTolerance = 0.01;
 
     // The phase compositions of the last state computed: operations of blend models and of the
     // external library's bridge set them.
@@ -359,6 +454,9 @@ protected:
     TCategorySet FCategory;
     int FNumComponents = 1;
     bool FSupportLiq = false;
+    TLiquidModel FLiquidModel = TLiquidModel::None;
+    TLiquidDomain FLiquidDomain;
+    TAccuracyEnvelope FAccuracyEnvelope;
     int FMaxIter = 100;
     THSReferenceInfo FHSReferenceInfo;
 
@@ -366,4 +464,8 @@ private:
     // The iterations behind VTP and TDewP, which answer repeated calls from a TSolverMemo.
     double SolveVTP(double T, double P, Byte xLiqGas, double VGuess) const;
     double SolveTDewP(double P, double TGuess) const;
+    /// T and V of the compressed liquid (CompressedLiquid) at P whose entropy (Entropy true) or
+    /// enthalpy is Target; ErrorValue in both where none of TMIN..TBubP(P), inside the liquid's
+    /// domain, has it.
+    void CompressedLiquidTV(bool Entropy, double Target, double P, double& T, double& V) const;
 };

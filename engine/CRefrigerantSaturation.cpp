@@ -4,6 +4,7 @@
 #include "SaturationNewton.h"
 #include "SolverMemo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -44,20 +45,38 @@ double TRefrigerant::SolveTDewP(double P, double TGuess) const {
 
 double TRefrigerant::NewtonSaturationT(double (TRefrigerant::*Pressure)(double) const, double P,
                                        double TGuess) const {
-    return SaturationNewton([&](double T) { return (this->*Pressure)(T); }, P,
-                            TGuess > 0 ? TGuess : 0.7 * FTCK, FMaxIter + 1, FTCK);
+    if (!(P < SaturationPressureLimit())) return ErrorValue;
+    return SaturationTemperature(P, SaturationNewton([&](double T) { return (this->*Pressure)(T); },
+                                                     P, TGuess > 0 ? TGuess : 0.7 * FTCK,
+                                                     FMaxIter + 1, FTCK));
 }
 
+double TRefrigerant::SaturationPressureLimit() const {
+    return FPCK;
+}
+
+double TRefrigerant::SaturationTemperature(double P, double T) const {
+    if (!(P < SaturationPressureLimit()) || IsErrorValue(T) ||
+        !(T >= FTMIN - SaturationTTolerance && T <= FTCK + SaturationTTolerance))
+        return ErrorValue;
+    return std::clamp(T, FTMIN, FTCK);
+}
+
+// A dew pressure without a value (a blend's solver near its critical point) must not become the
+// pressure of a state.
 double TRefrigerant::VDewT(double T, double VGuess) const {
-    return VTP(T, PDewT(T), 1, VGuess);
+    const double P = PDewT(T);
+    return IsErrorValue(P) ? ErrorValue : VTP(T, P, 1, VGuess);
 }
 
 double TRefrigerant::HDewT(double T, double VGuess) const {
-    return HTP(T, PDewT(T), 1, VGuess);
+    const double P = PDewT(T);
+    return IsErrorValue(P) ? ErrorValue : HTP(T, P, 1, VGuess);
 }
 
 double TRefrigerant::SDewT(double T, double VGuess) const {
-    return STP(T, PDewT(T), 1, VGuess);
+    const double P = PDewT(T);
+    return IsErrorValue(P) ? ErrorValue : STP(T, P, 1, VGuess);
 }
 
 // A saturation temperature of ErrorValue must not be evaluated as a temperature.

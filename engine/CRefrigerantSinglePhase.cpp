@@ -2,6 +2,7 @@
 #include "CRefrigerant.h"
 #include "SolverMemo.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -21,14 +22,14 @@ double EarlyDamping(int i, double f) {
 }
 
 // One pass of the volume Newton iteration of VTP / VLiqTP. eps and delta are relative steps;
-// Vs scales the step test. Returns true with V unchanged when converged.
+// Vs scales the step test. Returns true with V unchanged when converged; D is dP/dV at V.
 bool VolumeNewtonPass(const TRefrigerant& m, TIsotherm& isotherm, double P, double& V, double f,
-                      double eps, double delta, double Vs) {
+                      double eps, double delta, double Vs, double& D) {
     const double volumes[2] = {V, V * (1 + eps)};
     TStateTV at[2];
     m.StatesTV(isotherm, volumes, spP, at);
     const double F = at[0].P - P;
-    const double D = (at[1].P - P - F) / eps / V;
+    D = (at[1].P - P - F) / eps / V;
     if (fabs(D) < 1e-6) {
         if (fabs(Div(F, P)) < 1e-4) return true;
         V = V * (1 + Sign(D) * delta);
@@ -246,15 +247,41 @@ double TRefrigerant::SolveVTP(double T, double P, Byte xLiqGas, double VGuess) c
     TIsotherm isotherm(T);
     for (int i = 0; i <= FMaxIter; ++i) {
         if (i > n) f = 1.0;
-        if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vs)) return V;
+        double D = 0.0;
+        if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vs, D))
+            return MechanicallyStable(D) && DescribedOnTheVapourBranch(V) ? V : ErrorValue;
         if (V < 0.1 * FVCK) V = 0.2 * FVCK;
     }
     return ErrorValue;
 }
 
+bool TRefrigerant::MechanicallyStable(double DPDV) {
+    return DPDV < 0;
+}
+
+// An equation of the vapour alone does not describe fluid denser than the critical point: a
+// root there is none of its states.
+bool TRefrigerant::DescribedOnTheVapourBranch(double V) const {
+    return LiquidModel() == TLiquidModel::Equation || V >= FVCK;
+}
+
 double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
+    switch (LiquidModel()) {
+    case TLiquidModel::Equation:
+        return EquationLiquidVolume(T, P, VGuess);
+    case TLiquidModel::SaturatedLiquid:
+    case TLiquidModel::None:
+        break;
+    }
+    return CompressedLiquid(T, P).V;
+}
+
+// A root counts as liquid when it is stable and, below the critical temperature, denser than
+// the critical point: the unstable middle root and the vapour root of the loop are no answer.
+double TRefrigerant::EquationLiquidVolume(double T, double P, double VGuess) const {
     if (!FSupportLiq && T > FTCK) return ErrorValue;
     const double V0 = T <= FTCK ? VBubT(T) : FVCK;
+    if (IsErrorValue(V0)) return ErrorValue;
     double V = V0;
     const double Vr = VGuess > 0 ? VGuess : V0; // the guess only scales the tests
     const double eps = 0.001 * V0;
@@ -263,19 +290,37 @@ double TRefrigerant::VLiqTP(double T, double P, double VGuess) const {
     TIsotherm isotherm(T);
     for (int i = 0; i <= FMaxIter; ++i) {
         if (i > 10) f = 1.0;
-        if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vr)) return V;
+        double D = 0.0;
+        if (VolumeNewtonPass(*this, isotherm, P, V, f, eps, delta, Vr, D)) {
+            const bool liquidSide = T >= FTCK || V < FVCK;
+            return MechanicallyStable(D) && liquidSide ? V : ErrorValue;
+        }
         if (V < 0.1 * Vr) V = 0.2 * Vr;
     }
     return ErrorValue;
 }
 
+TRefrigerant::TLiquidState TRefrigerant::CompressedLiquid(double T, double P) const {
+    const TLiquidDomain& d = FLiquidDomain;
+    if (LiquidModel() != TLiquidModel::SaturatedLiquid || !(T < FTCK) || T < d.TMin ||
+        (d.TMax > 0 && T > d.TMax) || (d.PMax > 0 && P > d.PMax))
+        return {};
+    const double pBubble = PBubT(T);
+    if (IsErrorValue(pBubble) || P < pBubble * (1 - CompressedLiquidSlack)) return {};
+    const double v = VBubT(T), h = HBubT(T, -1.0), s = SBubT(T, -1.0);
+    if (IsErrorValue(v) || IsErrorValue(h) || IsErrorValue(s)) return {};
+    return {v, h + v * (P - pBubble), s};
+}
+
 // A failed volume must not pass as a state: h or s at V = ErrorValue would look like an ideal gas.
 double TRefrigerant::HTP(double T, double P, Byte xLiqGas, double VGuess) const {
+    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation) return CompressedLiquid(T, P).H;
     const double V = VTP(T, P, xLiqGas, VGuess);
     return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TRefrigerant::STP(double T, double P, Byte xLiqGas, double VGuess) const {
+    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation) return CompressedLiquid(T, P).S;
     const double V = VTP(T, P, xLiqGas, VGuess);
     return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
@@ -351,8 +396,45 @@ double TRefrigerant::PHT(double H, double T, Byte xLiqGas, double PGuess) const 
 
 // --- States of two given properties ---------------------------------------------------------
 
+// h and s of the compressed liquid rise with T along an isobar: bisection between the lowest
+// temperature of the liquid (TMIN or its domain's) and the highest (the bubble temperature of P
+// or its domain's).
+void TRefrigerant::CompressedLiquidTV(bool Entropy, double Target, double P, double& T,
+                                      double& V) const {
+    T = ErrorValue;
+    V = ErrorValue;
+    auto value = [&](double t) {
+        const TLiquidState s = CompressedLiquid(t, P);
+        return Entropy ? s.S : s.H;
+    };
+    const double TBubble = TBubP(P, -1.0);
+    if (IsErrorValue(TBubble)) return;
+    const TLiquidDomain& d = FLiquidDomain;
+    double lo = std::max(FTMIN, d.TMin), hi = d.TMax > 0 ? std::min(TBubble, d.TMax) : TBubble;
+    if (!(hi > lo)) return;
+    const double vLo = value(lo);
+    double vHi = value(hi);
+    if (IsErrorValue(vHi)) { // the bubble temperature of P is solved to 0.01 K
+        hi -= SaturationTTolerance;
+        vHi = value(hi);
+    }
+    if (IsErrorValue(vLo) || IsErrorValue(vHi) || Target < vLo || Target > vHi) return;
+    for (int i = 0; i <= FMaxIter && hi - lo > CompressedLiquidTTolerance; ++i) {
+        const double mid = (lo + hi) / 2;
+        const double v = value(mid);
+        if (IsErrorValue(v)) return;
+        (v < Target ? lo : hi) = mid;
+    }
+    if (hi - lo > CompressedLiquidTTolerance) return;
+    T = (lo + hi) / 2;
+    V = CompressedLiquid(T, P).V;
+    if (IsErrorValue(V)) T = ErrorValue;
+}
+
 void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
                         double VGuess) const {
+    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation)
+        return CompressedLiquidTV(true, S, P, T, V);
     const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
     SolveTV(*this, {TQuantity::Entropy, S, 1.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T, V,
             {tolV, true, false});
@@ -360,6 +442,8 @@ void TRefrigerant::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, 
 
 void TRefrigerant::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
                         double VGuess) const {
+    if (xLiqGas == 0 && LiquidModel() != TLiquidModel::Equation)
+        return CompressedLiquidTV(false, H, P, T, V);
     const double tolV = StartAtPressure(*this, P, xLiqGas, TGuess, VGuess, T, V);
     SolveTV(*this, {TQuantity::Enthalpy, H, 100.0, false}, {TQuantity::Pressure, P, 1e-4, true}, T,
             V, {tolV, false, true});
@@ -383,6 +467,7 @@ void TRefrigerant::TVHS(double H, double S, double& T, double& V, Byte xLiqGas, 
 
 void TRefrigerant::TVLiqSP(double S, double P, double& T, double& V, double TGuess,
                            double VGuess) const {
+    if (LiquidModel() != TLiquidModel::Equation) return CompressedLiquidTV(true, S, P, T, V);
     try {
         T = TGuess > 0 ? TGuess : FTCK - 2;
         V = VGuess > 0 ? VGuess : VBubT(T);

@@ -1,6 +1,7 @@
 // Heat capacities, speed of sound, saturated-vapour transport and the two-phase mixtures.
 #include "CRefrigerant.h"
 
+#include <algorithm>
 #include <cmath>
 
 using kiv::Div;
@@ -50,23 +51,37 @@ double TRefrigerant::CpBubT(double T, double VGuess) const {
 }
 
 double TRefrigerant::CpDewT(double T) const {
-    return CpGasTP(T, PDewT(T), -1.0);
+    const double P = PDewT(T);
+    return IsErrorValue(P) ? ErrorValue : CpGasTP(T, P, -1.0);
 }
 
 double TRefrigerant::MuDewT(double T) const {
-    return MuGasTP(T, PDewT(T));
+    const double P = PDewT(T);
+    return IsErrorValue(P) ? ErrorValue : MuGasTP(T, P);
 }
 
 double TRefrigerant::CondDewT(double T) const {
-    return CondGasTP(T, PDewT(T));
+    const double P = PDewT(T);
+    return IsErrorValue(P) ? ErrorValue : CondGasTP(T, P);
 }
 
 // --- Two-phase region ---------------------------------------------------------------------
 
+// A fluid with a glide (its own bubble curve) takes the quality by the lever rule between its
+// bubble and dew states at P, and the temperature along the glide in proportion to it; for
+// the others bubble and dew temperature are one and the quality follows from the latent heat.
 void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess) const {
     T = TDewP(P, TGuess);
+    X = ErrorValue;
+    if (IsErrorValue(T)) return;
     try {
-        const double hBub = IsErrorValue(T) ? ErrorValue : HBubT(T, -1.0);
+        const double TBub = TBubP(P, TGuess);
+        if (IsErrorValue(TBub)) {
+            T = ErrorValue;
+            return;
+        }
+        if (TBub != T) return Glide(TBub, T, HBubT(TBub, -1.0), HDewT(T, -1.0), H, T, X);
+        const double hBub = HBubT(T, -1.0);
         const double r = IsErrorValue(hBub) ? ErrorValue : RT(T);
         X = IsErrorValue(r) ? ErrorValue : Div(H - hBub, r);
     } catch (...) {
@@ -76,8 +91,16 @@ void TRefrigerant::TXPH(double P, double H, double& T, double& X, double TGuess)
 
 void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess) const {
     T = TDewP(P, TGuess);
+    X = ErrorValue;
+    if (IsErrorValue(T)) return;
     try {
-        const double sBub = IsErrorValue(T) ? ErrorValue : SBubT(T, -1.0);
+        const double TBub = TBubP(P, TGuess);
+        if (IsErrorValue(TBub)) {
+            T = ErrorValue;
+            return;
+        }
+        if (TBub != T) return Glide(TBub, T, SBubT(TBub, -1.0), SDewT(T, -1.0), S, T, X);
+        const double sBub = SBubT(T, -1.0);
         const double r = IsErrorValue(sBub) ? ErrorValue : RT(T);
         X = IsErrorValue(r) ? ErrorValue : Div((S - sBub) * T, r);
     } catch (...) {
@@ -85,15 +108,34 @@ void TRefrigerant::TXPS(double P, double S, double& T, double& X, double TGuess)
     }
 }
 
+// At a temperature the glide runs in pressure, from the bubble pressure (liquid) to the dew
+// pressure (vapour).
 void TRefrigerant::PXTH(double T, double H, double& P, double& X) const {
     P = PDewT(T);
+    X = ErrorValue;
+    if (IsErrorValue(P)) return;
     try {
+        const double PBub = PBubT(T);
+        if (IsErrorValue(PBub)) {
+            P = ErrorValue;
+            return;
+        }
         const double hBub = HBubT(T, -1.0);
+        if (PBub != P) return Glide(PBub, P, hBub, HDewT(T, -1.0), H, P, X);
         const double r = IsErrorValue(hBub) ? ErrorValue : RT(T);
         X = IsErrorValue(r) ? ErrorValue : Div(H - hBub, r);
     } catch (...) {
         X = ErrorValue;
     }
+}
+
+void TRefrigerant::Glide(double Bubble, double Dew, double qBubble, double qDew, double q,
+                         double& Var, double& X) {
+    Var = ErrorValue;
+    X = ErrorValue;
+    if (IsErrorValue(qBubble) || IsErrorValue(qDew)) return;
+    X = Div(q - qBubble, qDew - qBubble);
+    Var = Bubble + std::clamp(X, 0.0, 1.0) * (Dew - Bubble);
 }
 
 double TRefrigerant::XTP(double /*T*/, double /*P*/) const {

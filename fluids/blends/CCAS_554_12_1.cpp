@@ -44,6 +44,7 @@ TCAS_554_12_1::TCAS_554_12_1() {
            0};
     Cv0[5] -= 8.3143; // published as cp0 in kJ/(kmol K); the model integrates cv0
     CalculateConsts();
+    FFittedDewPressure = true;
 }
 
 double TCAS_554_12_1::PDewT(double T) const {

@@ -18,6 +18,7 @@ constexpr double CompositionTolerance = 1e-6; // on the sum of the mole fraction
 constexpr double RealMixtureLow = 1e-6;
 constexpr double RealMixtureHigh = 0.999999;
 constexpr double MixingEntropyCutoff = 1e-5; // fractions below it add no entropy of mixing
+constexpr int LiquidRootPolish = 2;          // Newton steps on the liquid root of the cubic
 
 // Quantities shared by the enthalpy, entropy and fugacity of the generalised cubic.
 struct TCubicTerms {
@@ -208,16 +209,32 @@ double TMixture::VolumeTP(const TConcentrationVector& x, double T, double P, TRo
     return VolumeWith(mix, T, P, Root);
 }
 
-// Z^3 + AZ Z^2 + BZ Z + CZ = 0 with Z = P v / (R T).
-double TMixture::VolumeWith(const TMixParameters& Mix, double T, double P, TRoot Root) const {
+// Z^3 + AZ Z^2 + BZ Z + CZ = 0 with Z = P v / (R T); true when the cubic has one real root.
+bool TMixture::CompressibilityRoots(const TMixParameters& Mix, double T, double P, double& ZLiquid,
+                                    double& ZGas) const {
     const double a = Mix.AP, b = Mix.BP, c = Mix.CP;
     const double RT = RMolar * T;
     const double pr = Div(P, RT);
     const double AZ = c * pr - 1.0;
     const double BZ = -(Div((c + b) * RT - a, P) + b * b + 2.0 * b * c) * pr * pr;
     const double CZ = pr * pr * pr * (b * b * c + Div(T * b * c * RMolar, P) - Div(b * a, P));
+    SolveCubic(AZ, BZ, CZ, ZLiquid, ZGas);
+    const bool one = ZLiquid == ZGas;
+    // At low pressures the liquid's Z is tiny beside the other roots, and the closed form gives
+    // it with an absolute, not a relative, error (1e-8 of it at a few pascal): Newton's method
+    // on the cubic restores its digits.
+    for (int i = 0; i < LiquidRootPolish && !one; ++i) {
+        const double f = ((ZLiquid + AZ) * ZLiquid + BZ) * ZLiquid + CZ;
+        const double slope = (3.0 * ZLiquid + 2.0 * AZ) * ZLiquid + BZ;
+        if (slope == 0.0) break;
+        ZLiquid -= f / slope;
+    }
+    return one;
+}
+
+double TMixture::VolumeWith(const TMixParameters& Mix, double T, double P, TRoot Root) const {
     double zLiquid = 0.0, zGas = 0.0;
-    SolveCubic(AZ, BZ, CZ, zLiquid, zGas);
+    CompressibilityRoots(Mix, T, P, zLiquid, zGas);
     return Div(T * (Root == TRoot::Liquid ? zLiquid : zGas) * RMolar, P);
 }
 
@@ -315,12 +332,23 @@ double TMixture::STV(double T, double V, Byte /*xLiqGas*/) const {
     return kiv::Finite(EntropyTv(Composition(), T, FRMOL * V) / FRMOL + FS0);
 }
 
-double TMixture::VTP(double T, double P, Byte /*xLiqGas*/, double /*VGuess*/) const {
+double TMixture::VTP(double T, double P, Byte xLiqGas, double VGuess) const {
+    if (xLiqGas == 0) return VLiqTP(T, P, VGuess);
     return VolumeTP(Composition(), T, P, TRoot::Gas) / FRMOL;
 }
 
+// The smallest root is the liquid where the cubic has three; where it has one, that root is a
+// liquid only above the critical temperature or when denser than the critical point of the
+// cubic forms (about 3.85 to 3.95 co-volumes): a gas is no answer on the liquid branch.
 double TMixture::VLiqTP(double T, double P, double /*VGuess*/) const {
-    return VolumeTP(Composition(), T, P, TRoot::Liquid) / FRMOL;
+    const TConcentrationVector z = Composition();
+    TMixParameters mix;
+    SetMixParameters(z, FNumComponents, T, mix);
+    double zLiquid = 0.0, zGas = 0.0;
+    const bool oneRoot = CompressibilityRoots(mix, T, P, zLiquid, zGas);
+    const double v = Div(T * zLiquid * RMolar, P);
+    if (oneRoot && T < FTCK && v > LiquidRootLimit * mix.BP) return ErrorValue;
+    return v / FRMOL;
 }
 
 // A failed bubble pressure must not become a state: the liquid root at P = ErrorValue would
@@ -334,12 +362,14 @@ double TMixture::VBubT(double T) const {
 // state of the equation of state.
 double TMixture::HBubT(double T, double /*VGuess*/) const {
     const double P = PBubT(T);
-    return IsErrorValue(P) ? ErrorValue : HTV(T, VLiqTP(T, P, -1.0), 1);
+    const double V = IsErrorValue(P) ? ErrorValue : VLiqTP(T, P, -1.0);
+    return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TMixture::SBubT(double T, double /*VGuess*/) const {
     const double P = PBubT(T);
-    return IsErrorValue(P) ? ErrorValue : STV(T, VLiqTP(T, P, -1.0), 1);
+    const double V = IsErrorValue(P) ? ErrorValue : VLiqTP(T, P, -1.0);
+    return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
 
 double TMixture::RT(double T) const {

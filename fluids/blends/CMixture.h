@@ -11,6 +11,7 @@
 // The phase qualities X of XTP, TXPH, TXPS and PXTH are molar: the vapour fraction of the
 // flash, or the lever rule on molar enthalpy (entropy) between the bubble and dew states.
 #include "CRefrigerant.h"
+#include "MixtureNewton.h"
 
 #include <array>
 #include <initializer_list>
@@ -61,6 +62,8 @@ class TMixture : public TRefrigerant {
 public:
     static constexpr int MaxComponents = 12;
     static constexpr double RMolar = 8314.3; ///< J/(kmol K)
+    /// Co-volumes: a single root of the cubic below TCK is a liquid only when denser.
+    static constexpr double LiquidRootLimit = 3.85;
 
     TMixture();
 
@@ -80,11 +83,13 @@ public:
     /// h at the dew point of T minus h at the bubble point of the same pressure, J/kg.
     double RT(double T) const override;
     double TDewP(double P, double TGuess) const override; ///< K; writes the liquid
+    double SaturationPressureLimit() const override;      ///< none: the solvers and TCK decide
     void TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double TGuess,
               double VGuess) const override;
     void TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double TGuess,
               double VGuess) const override;
-    double VTP(double T, double P, Byte xLiqGas, double VGuess) const override; ///< gas root
+    /// The gas root, or the liquid root (VLiqTP) when xLiqGas = 0.
+    double VTP(double T, double P, Byte xLiqGas, double VGuess) const override;
     double CpGasTP(double T, double P, double VGuess) const override;
     double CvGasTV(double T, double V) const override;
     double SoundVelocityTVP(double T, double V, double P) const override;
@@ -92,7 +97,7 @@ public:
     double SBubT(double T, double VGuess) const override;
     double TBubP(double P, double TGuess) const override;            ///< K; writes the vapour
     double PBubT(double T) const override;                           ///< Pa; writes the vapour
-    double VLiqTP(double T, double P, double VGuess) const override; ///< liquid root
+    double VLiqTP(double T, double P, double VGuess) const override; ///< liquid root or none
     double CpBubT(double T, double VGuess) const override; ///< cp of the liquid at bubble P
     void TXPH(double P, double H, double& T, double& X, double TGuess) const override;
     void TXPS(double P, double S, double& T, double& X, double TGuess) const override;
@@ -168,19 +173,34 @@ protected:
     /// Raises unless Concentrations is a valid composition (for the replaced correlations).
     void CheckComposition() const { (void)Composition(); }
 
-    TConcentrationVector Tc;      ///< K
-    TConcentrationVector Pc;      ///< Pa
-    TConcentrationVector Vc;      ///< m3/kg
-    TConcentrationVector AC;      ///< attraction constant, Pa (m3/kmol)^2
-    TConcentrationVector BC;      ///< co-volume, m3/kmol
-    TConcentrationVector CC;      ///< third volume parameter, m3/kmol
-    TConcentrationVector RMolVek; ///< kg/kmol
-    TMatrix Delta;                ///< interaction parameters, symmetric, diagonal 0
+    TConcentrationVector Tc;       ///< K
+    TConcentrationVector Pc;       ///< Pa
+    TConcentrationVector Vc;       ///< m3/kg
+    TConcentrationVector AC;       ///< attraction constant, Pa (m3/kmol)^2
+    TConcentrationVector BC;       ///< co-volume, m3/kmol
+    TConcentrationVector CC;       ///< third volume parameter, m3/kmol
+    TConcentrationVector RMolVek;  ///< kg/kmol
+    TConcentrationVector Acentric; ///< acentric factor omega of each component
+    TMatrix Delta;                 ///< interaction parameters, symmetric, diagonal 0
+    /// PBubT (PDewT) is a fitted correlation in place of the equation's: TBubP (TDewP) then
+    /// inverts it, so that the two agree.
+    bool FFittedBubblePressure = false;
+    bool FFittedDewPressure = false;
 
 private:
+    /// Start of the bubble (dew) temperature solver at P: Start[0] the temperature, K, and
+    /// the incipient phase's composition; returns the temperature.
+    double StartTemperature(double P, bool Bubble, TNewtonVector& Start) const;
+    /// T where the fitted (this->*Pressure)(T) = P, by Newton's method from TStart; ErrorValue
+    /// when it does not converge.
+    double InvertFittedPressure(double (TRefrigerant::*Pressure)(double) const, double P,
+                                double TStart) const;
     // The molar equation of state with the mixing parameters of (x, T) already evaluated.
     double PressureWith(const TMixParameters& Mix, double T, double v) const;
     double VolumeWith(const TMixParameters& Mix, double T, double P, TRoot Root) const;
+    /// The smallest and the largest root Z of the cubic at (T, P); true when it has one.
+    bool CompressibilityRoots(const TMixParameters& Mix, double T, double P, double& ZLiquid,
+                              double& ZGas) const;
     void FugacitiesWith(const TMixParameters& Mix, const TConcentrationVector& x, double T,
                         double v, TConcentrationVector& f) const;
 };

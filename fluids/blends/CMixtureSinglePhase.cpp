@@ -48,15 +48,29 @@ double Caloric(const TMixture& m, const TTVNewton& N, const TConcentrationVector
     return N.Entropy ? m.EntropyTv(z, T, v) : m.EnthalpyTv(z, T, v);
 }
 
-// Writes T (K) and v (m3/kmol) of the state with the caloric value Target at pressure P;
-// ErrorValue in both when the iteration does not converge.
-void SolveTv(const TMixture& m, const TTVNewton& N, double Target, double P, double& T, double& v) {
-    const TConcentrationVector z = m.Composition();
+// Start of the Newton iteration: on the liquid branch the liquid at the bubble temperature of P
+// (where it has one), else a fraction of the mole-fraction average of the critical
+// temperatures; the root of the cubic of the branch there, so that the start is a state.
+void StartTv(const TMixture& m, const TTVNewton& N, const TConcentrationVector& z, double P,
+             bool Liquid, double& T, double& v) {
     double Tcm = 0.0;
     for (int i = 1; i <= m.NumComponents(); ++i)
         Tcm += z[i] * m.CriticalTemperature(i);
     T = N.StartFactor * Tcm;
-    v = Div(TMixture::RMolar * T, P);
+    if (Liquid && P < m.PCK()) {
+        TConcentrationVector y;
+        const double Tb = m.BubbleTemperature(P, y);
+        if (!IsErrorValue(Tb)) T = Tb;
+    }
+    v = m.VolumeTP(z, T, P, Liquid ? TRoot::Liquid : TRoot::Gas);
+}
+
+// Writes T (K) and v (m3/kmol) of the state with the caloric value Target at pressure P;
+// ErrorValue in both when the iteration does not converge.
+void SolveTv(const TMixture& m, const TTVNewton& N, double Target, double P, bool Liquid, double& T,
+             double& v) {
+    const TConcentrationVector z = m.Composition();
+    StartTv(m, N, z, P, Liquid, T, v);
     const double tolV = 1e-4 * v;
     for (int i = 0; i < TVNewtonLimit; ++i) {
         const double q = Caloric(m, N, z, T, v), p = m.PressureTv(z, T, v);
@@ -111,16 +125,16 @@ double TMixture::SoundVelocityTVP(double T, double /*V*/, double P) const {
     return kiv::Sqrt(-v * v * Div(cp, cv) * Div(dPdv, M));
 }
 
-void TMixture::TVSP(double S, double P, double& T, double& V, Byte /*xLiqGas*/, double /*TGuess*/,
+void TMixture::TVSP(double S, double P, double& T, double& V, Byte xLiqGas, double /*TGuess*/,
                     double /*VGuess*/) const {
     double v = 0.0;
-    SolveTv(*this, SPNewton, FRMOL * (S - FS0), P, T, v);
+    SolveTv(*this, SPNewton, FRMOL * (S - FS0), P, xLiqGas == 0, T, v);
     V = IsErrorValue(v) ? ErrorValue : v / FRMOL;
 }
 
-void TMixture::TVHP(double H, double P, double& T, double& V, Byte /*xLiqGas*/, double /*TGuess*/,
+void TMixture::TVHP(double H, double P, double& T, double& V, Byte xLiqGas, double /*TGuess*/,
                     double /*VGuess*/) const {
     double v = 0.0;
-    SolveTv(*this, HPNewton, FRMOL * (H - FH0), P, T, v);
+    SolveTv(*this, HPNewton, FRMOL * (H - FH0), P, xLiqGas == 0, T, v);
     V = IsErrorValue(v) ? ErrorValue : v / FRMOL;
 }

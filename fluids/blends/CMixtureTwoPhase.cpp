@@ -73,7 +73,7 @@ public:
         }
     }
 
-    bool Converged(const TNewtonVector& Step) const {
+    bool Converged(const TNewtonVector& /*u*/, const TNewtonVector& Step) const {
         return StepsWithin(Step, 0, Size(), TPFlashTol);
     }
 
@@ -126,6 +126,7 @@ constexpr double CaloricCompTol = 1e-5;
 constexpr int CaloricLimit = 50;           // the 50th iteration is never accepted
 constexpr double SinglePhaseDamping = 0.2; // for the first iterations of a single-phase search
 constexpr double MinGlide = 0.1;           // K between bubble and dew temperature for a flash
+constexpr double FlashRetryDamping = 0.9;  // c of lambda = 1 - c/k of a flash run again
 
 // One phase at (T, P): its fugacities and its molar enthalpy or entropy.
 struct TCaloricPhase {
@@ -182,7 +183,7 @@ public:
         }
     }
 
-    bool Converged(const TNewtonVector& Step) const {
+    bool Converged(const TNewtonVector& /*u*/, const TNewtonVector& Step) const {
         return std::fabs(Step[0]) <= FC.VarTol && StepsWithin(Step, 1, Size(), CaloricCompTol);
     }
 
@@ -278,11 +279,20 @@ TCaloricState CaloricSearch(const TMixture& m, TCaloric Kind, const TCaloricCons
     } else {
         TCaloricFlash flash(m, Kind, C, z, Fixed, Target);
         TNewtonVector u{};
-        u[0] = (bub + dew) / 2;
-        PutComposition(u, 1, m.NumComponents(), xd);
-        PutComposition(u, m.NumComponents(), m.NumComponents(), yb);
-        if (SolveNewton(flash, u, {CaloricLimit, C.FlashDamping}) != TNewtonOutcome::Converged)
-            return {};
+        auto start = [&] {
+            u[0] = (bub + dew) / 2;
+            PutComposition(u, 1, m.NumComponents(), xd);
+            PutComposition(u, m.NumComponents(), m.NumComponents(), yb);
+        };
+        start();
+        // Where the undamped flash overshoots (it does at some pressures of R401C), it runs again
+        // damped as the flash at given temperature is.
+        if (SolveNewton(flash, u, {CaloricLimit, C.FlashDamping}) != TNewtonOutcome::Converged) {
+            start();
+            if (SolveNewton(flash, u, {CaloricLimit, FlashRetryDamping}) !=
+                TNewtonOutcome::Converged)
+                return {};
+        }
         s.Var = u[0];
         s.X = flash.Quality;
         Liquid = flash.X(u);

@@ -19,7 +19,6 @@ protected:
     /// kcal to kJ, and its reference constants (kJ/kmol, kJ/(kmol K)); TRefi = 273.15 K.
     void SetComponent(int i, const TBlendComponent& C, double HRef, double SRef);
 
-    TConcentrationVector Acentric;
     TConcentrationVector Kappa1;
     /// Row i-1: c1..c6 of component i's ideal-gas cp in kJ/(kmol K); the 7th is never read.
     std::array<std::array<double, 7>, 6> Cv0{};

@@ -17,7 +17,6 @@ protected:
     /// Component i: its constants and AC, BC (CC = 0) from Tc and Pc.
     void SetComponent(int i, const TBlendComponent& C);
 
-    TConcentrationVector Acentric;
     TConcentrationVector pi; ///< polar parameter p of each component
     /// C0..C10 of the blend's ideal-gas cv = sum_k C_k T^(k-5), kJ/(kmol K).
     std::array<double, 11> Cv0{};

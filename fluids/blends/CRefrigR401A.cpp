@@ -33,6 +33,8 @@ TRefrigR401A::TRefrigR401A() {
     SetComponent(2, blends::R152aOfR401, 36621.94, 264.6492);
     SetComponent(3, blends::R124OfR401, 36621.94, 264.6492);
     CalculateConsts();
+    FFittedBubblePressure = true;
+    FFittedDewPressure = true;
 }
 
 double TRefrigR401A::PBubT(double T) const {

@@ -33,6 +33,8 @@ TRefrigR402A::TRefrigR402A() {
     SetComponent(2, blends::R290OfR402, 35284.563, 267.81786);
     SetComponent(3, blends::R22, 35284.563, 267.81786);
     CalculateConsts();
+    FFittedBubblePressure = true;
+    FFittedDewPressure = true;
 }
 
 double TRefrigR402A::PBubT(double T) const {

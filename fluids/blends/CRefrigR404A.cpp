@@ -55,6 +55,8 @@ TRefrigR404A::TRefrigR404A() {
     SetComponent(2, R143a, 34578.56, 264.04704);
     SetComponent(3, R134a, 34578.56, 264.04704);
     CalculateConsts();
+    FFittedBubblePressure = true;
+    FFittedDewPressure = true;
 }
 
 double TRefrigR404A::PBubT(double T) const {

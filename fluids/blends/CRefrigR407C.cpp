@@ -32,6 +32,8 @@ TRefrigR407C::TRefrigR407C() {
     SetComponent(2, blends::R125OfR407, 33863.67, 257.54836);
     SetComponent(3, blends::R134aOfR407, 33863.67, 257.54836);
     CalculateConsts();
+    FFittedBubblePressure = true;
+    FFittedDewPressure = true;
 }
 
 double TRefrigR407C::PBubT(double T) const {

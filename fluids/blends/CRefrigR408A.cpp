@@ -42,6 +42,8 @@ TRefrigR408A::TRefrigR408A() {
     // The polynomial is published per kilogram; the model integrates it per kilomole.
     for (double& c : Cv0)
         c *= FRMOL;
+    FFittedBubblePressure = true;
+    FFittedDewPressure = true;
 }
 
 double TRefrigR408A::PBubT(double T) const {

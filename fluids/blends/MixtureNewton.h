@@ -31,7 +31,8 @@ struct TNewtonLimits {
 ///   int Size() const;
 ///   void Residual(const TNewtonVector& u, TNewtonVector& F);
 ///   void Jacobian(const TNewtonVector& u, const TNewtonVector& F, TNewtonMatrix& J);
-///   bool Converged(const TNewtonVector& Step) const;   // on the undamped correction
+///   bool Converged(const TNewtonVector& u, const TNewtonVector& Step) const;
+///                                // on the undamped correction, u after the step
 /// u holds the start on entry and the last iterate on return.
 template <class TSystem>
 TNewtonOutcome SolveNewton(TSystem& System, TNewtonVector& u, const TNewtonLimits& Limits) {
@@ -50,7 +51,7 @@ TNewtonOutcome SolveNewton(TSystem& System, TNewtonVector& u, const TNewtonLimit
         const double lambda = 1.0 - Limits.DampingC / k;
         for (int i = 0; i < n; ++i)
             u[i] += lambda * step[i];
-        if (System.Converged(step)) return TNewtonOutcome::Converged;
+        if (System.Converged(u, step)) return TNewtonOutcome::Converged;
     }
     return TNewtonOutcome::NotConverged;
 }

@@ -68,11 +68,11 @@ double TRefrigR406A::PDewT(double T) const {
 }
 
 double TRefrigR406A::TBubP(double P, double /*TGuess*/) const {
-    return Div(2096.669, 9.559264 - Ln(P / PaPerBar)) + 21.3515;
+    return SaturationTemperature(P, Div(2096.669, 9.559264 - Ln(P / PaPerBar)) + 21.3515);
 }
 
 double TRefrigR406A::TDewP(double P, double /*TGuess*/) const {
-    return Div(2261.115, 9.931376 - Ln(P / PaPerBar)) + 22.0412;
+    return SaturationTemperature(P, Div(2261.115, 9.931376 - Ln(P / PaPerBar)) + 22.0412);
 }
 
 double TRefrigR406A::DPDewDT(double /*T*/) const {

@@ -99,11 +99,11 @@ double TRefrigR508A::PBubT(double T) const {
 }
 
 double TRefrigR508A::TDewP(double P, double /*TGuess*/) const {
-    return Dew.TOf(P);
+    return SaturationTemperature(P, Dew.TOf(P));
 }
 
 double TRefrigR508A::TBubP(double P, double /*TGuess*/) const {
-    return Bubble.TOf(P);
+    return SaturationTemperature(P, Bubble.TOf(P));
 }
 
 double TRefrigR508A::DPDewDT(double /*T*/) const {
@@ -112,7 +112,7 @@ double TRefrigR508A::DPDewDT(double /*T*/) const {
 
 double TRefrigR508A::RT(double T) const {
     const double X = Power(1 - T / FTCK, 1.0 / 3.0);
-    return Finite(1000 * Polynomial(X, {-249.986, 1085.776, -946.618, 329.5361}));
+    return LatentHeat(Finite(1000 * Polynomial(X, {-249.986, 1085.776, -946.618, 329.5361})));
 }
 
 double TRefrigR508A::VBubT(double T) const {

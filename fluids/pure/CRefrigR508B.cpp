@@ -83,7 +83,7 @@ double TRefrigR508B::HBubT(double T, double /*VGuess*/) const {
 
 double TRefrigR508B::RT(double T) const {
     const double hDew = HDewT(T, -1);
-    return hDew == ErrorValue ? ErrorValue : hDew - HBubT(T, -1);
+    return IsErrorValue(hDew) ? ErrorValue : LatentHeat(hDew - HBubT(T, -1));
 }
 
 double TRefrigR508B::VBubT(double T) const {

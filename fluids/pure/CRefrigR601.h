@@ -1,6 +1,6 @@
 #pragma once
-// Pentane on the Reynolds P-2 family with the coefficient set of butane, with a fitted liquid
-// viscosity.
+// n-Pentane on the Reynolds P-2 family, with a coefficient set of its own fitted to the
+// reference table of n-pentane, and a fitted liquid viscosity.
 #include "CReynoldsEquationPTV2.h"
 
 class TRefrigR601 : public TReynoldsEquationPTV2 {

@@ -39,7 +39,6 @@ constexpr double A[11][8] = {
 
 constexpr double ExpDensity = 0.0048; ///< m3/kg, of the exponential terms of S_j
 constexpr double ThetaShift = 2.5;    ///< of (theta - 2.5)
-constexpr double TripleT = 273.16;    ///< K, switch from the ice to the liquid vapour pressure
 
 // cv0 = 46000/T + 1011.249 + 0.83893 T - 0.000219989 T^2 + 2.46619e-07 T^3 - 9.7047e-11 T^4
 constexpr std::array<double, 6> IdealGasG{46000,        1011.249,    0.83893,
@@ -178,8 +177,11 @@ double TRefrigR718::STV(double T, double V, Byte /*xLiqGas*/) const {
     return Finite(S0 - R * Ln(rho) - R * rho * q.Q - R * T * rho * dQdT + FSRef + FS0);
 }
 
+// The liquid's vapour pressure holds from TMIN (0 degC, 0.01 K below the triple point, where the
+// liquid is hardly supercooled) on, so that water at TMIN is liquid and its vapour pressure
+// rises steadily; below TMIN the vapour stands over ice.
 double TRefrigR718::PDewT(double T) const {
-    if (T < TripleT) // over ice
+    if (T < FTMIN) // over ice
         return Finite(kiv::Exp(-Div(5674.5359, T) + 6.3925247 - 0.009677843 * T +
                                6.2215701e-7 * T * T + 2.0747825e-9 * T * T * T -
                                9.484024e-13 * T * T * T * T + 4.1635019 * Ln(T)));
@@ -189,7 +191,7 @@ double TRefrigR718::PDewT(double T) const {
 
 double TRefrigR718::DPDewDT(double T) const {
     const double P = PDewT(T);
-    if (T < TripleT)
+    if (T < FTMIN)
         return Finite(P * (Div(5674.5359, T * T) - 0.009677843 + 1.24431402e-6 * T +
                            3 * 2.0747825e-9 * T * T - 3.7936096e-12 * T * T * T + 4.1635019 / T));
     const double w = 0.01 * (338.15 - T);

@@ -149,18 +149,20 @@ double TRefrigR729::DPDewDT(double T) const {
 }
 
 double TRefrigR729::TBubP(double P, double /*TGuess*/) const {
-    return SaturationNewton([this](double T) { return PBubT(T); }, P, 0.7 * FTCK, BubblePasses,
-                            FTCK);
+    if (!(P < FPCK)) return ErrorValue;
+    return SaturationTemperature(P, SaturationNewton([this](double T) { return PBubT(T); }, P,
+                                                     0.7 * FTCK, BubblePasses, FTCK));
 }
 
+// The equation's own liquid at the bubble pressure (whatever the model's liquid branch is).
 double TRefrigR729::HBubT(double T, double VGuess) const {
-    const double V = VLiqTP(T, PBubT(T), VGuess);
-    return V == ErrorValue ? ErrorValue : HTV(T, V, 1);
+    const double V = EquationLiquidVolume(T, PBubT(T), VGuess);
+    return IsErrorValue(V) ? ErrorValue : HTV(T, V, 1);
 }
 
 double TRefrigR729::SBubT(double T, double VGuess) const {
-    const double V = VLiqTP(T, PBubT(T), VGuess);
-    return V == ErrorValue ? ErrorValue : STV(T, V, 1);
+    const double V = EquationLiquidVolume(T, PBubT(T), VGuess);
+    return IsErrorValue(V) ? ErrorValue : STV(T, V, 1);
 }
 
 double TRefrigR729::RT(double T) const {

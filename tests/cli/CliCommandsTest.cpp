@@ -90,6 +90,31 @@ TEST(CliProp, NoValueIsAFailureOnOneLine) {
     EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1);
 }
 
+// A value where the model misses its accuracy targets comes with one warning line on standard
+// error, in the command's units, and status 0; inside its envelope there is none.
+TEST(CliProp, WarnsOutsideTheAccuracyEnvelope) {
+    TRefrigerantWrapper w;
+    w.SetRNumber("R22");
+    TAccuracyEnvelope e;
+    w.GetAccuracyEnvelope(e);
+    ASSERT_GT(e.TSatLow, 130);
+    const TCliRun below = RunInProcess({"prop", "R22", "PDewT", "130"});
+    EXPECT_EQ(below.Status, 0);
+    EXPECT_EQ(Number(Words(below.Out).front()), w.PDewT(130));
+    EXPECT_TRUE(
+        below.Err.starts_with("warning: R22 below " + std::to_string(e.TSatLow).substr(0, 5)))
+        << below.Err;
+    EXPECT_NE(below.Err.find("vapour pressure is more than 1 %"), std::string::npos) << below.Err;
+    EXPECT_EQ(below.Err.find('\n'), below.Err.size() - 1) << below.Err;
+    // a pressure below the saturation pressure at that limit, in bar
+    const TCliRun bar = RunInProcess({"--units", "P=bar", "prop", "R22", "TDewP", "0.05"});
+    EXPECT_EQ(bar.Status, 0);
+    EXPECT_NE(bar.Err.find(" bar: this model's vapour pressure"), std::string::npos) << bar.Err;
+    const TCliRun inside = RunInProcess({"prop", "R22", "PDewT", "273.15"});
+    EXPECT_EQ(inside.Status, 0);
+    EXPECT_EQ(inside.Err, "");
+}
+
 TEST(CliProp, EveryOutputOnOneLineReadsBackExactly) {
     TRefrigerantWrapper w;
     w.SetRNumber("R744");

@@ -100,8 +100,11 @@ TEST(Saturation, AtAndAboveTheCriticalPressureThereIsNoDewTemperature) {
     EXPECT_EQ(m.TDewP(m.PCK(), -1), ErrorValue);
     m.PDewTCalls = 0;
     EXPECT_EQ(m.TDewP(8e6, -1), ErrorValue);
-    // One start evaluation, then two per pass for MaxIter + 1 passes.
-    EXPECT_EQ(m.PDewTCalls, 1 + 2 * (m.MaxIter() + 1));
+    // Refused before any evaluation: no saturated state exists there.
+    EXPECT_EQ(m.PDewTCalls, 0);
+    // Below PMin the solver's temperature would lie below TMIN.
+    EXPECT_EQ(m.TDewP(0.5 * m.PMin(), -1), ErrorValue);
+    EXPECT_NEAR(m.TDewP(m.PMin(), -1), m.TMIN(), 0.01);
 }
 
 TEST(Saturation, LiquidValuesCoincideWithVapourAboveTheCriticalCap) {
@@ -153,9 +156,13 @@ TEST(SinglePhase, LiquidAndVapourBranches) {
     EXPECT_EQ(m.VLiqTP(300, 3000000, -1), ErrorValue); // a vapour state has no liquid volume
     // Dense fluid above TCK on the liquid branch starts at VCK.
     EXPECT_NE(m.VLiqTP(310, 1.2e7, -1), ErrorValue);
+    // A model of the vapour has no liquid unless its liquid is the saturated liquid of its
+    // correlations, and that only below TCK.
     TGasOnlyR744 gasOnly;
+    EXPECT_EQ(gasOnly.VLiqTP(290, 1.2e7, -1), ErrorValue);
+    gasOnly.SetLiquidModel(TLiquidModel::SaturatedLiquid);
     EXPECT_EQ(gasOnly.VLiqTP(310, 1.2e7, -1), ErrorValue);
-    EXPECT_NE(gasOnly.VLiqTP(290, 1.2e7, -1), ErrorValue);
+    EXPECT_EQ(gasOnly.VLiqTP(290, 1.2e7, -1), gasOnly.VBubT(290));
 }
 
 TEST(SinglePhase, DenseRegionIgnoresTheGuess) {

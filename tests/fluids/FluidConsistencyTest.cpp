@@ -1,5 +1,8 @@
-// Identities every registered fluid must meet, whatever its equations: saturation round trips,
-// single-phase round trips and the Clapeyron equation where the model gives dp/dT.
+// Identities every registered fluid must meet, whatever its equations, CO2 among them:
+// saturation round trips, single-phase round trips, the Clapeyron equation where the model
+// gives dp/dT, equal Gibbs energies of the saturated phases, and the quality of a two-phase
+// mixture given back by the flash.
+#include "CMixture.h"
 #include "CRefrigWrapper.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +20,7 @@ bool IsError(double x) {
 
 // Where a fluid's solvers cannot meet the common expectations, and why.
 struct TSolverLimits {
-    double RoundTrip = 0.05; ///< K, saturation temperature of the pressure at T
+    double RoundTrip = 0.01; ///< K, saturation temperature of the pressure at T
     double TLow = 0;         ///< K, lowest temperature compared; 0: TMIN
     double THigh = 0;        ///< K, highest temperature compared; 0: TCK - 3 K
     /// TBubP inverts PDewT, not PBubT: the bubble temperature is taken from the dew curve.
@@ -26,20 +29,14 @@ struct TSolverLimits {
     /// at the bubble temperature of that pressure), which Clapeyron's equation does not describe
     /// for a zeotropic blend.
     bool LatentHeatAtDewPressure = false;
+    /// The blend model's HPX bisects the quality to 0.001 (molar), the others compute it.
+    double Quality = 1e-4;
+    /// K: the blend model's flash runs on its equation of state, while TBubP and TDewP of a
+    /// blend with fitted pressures invert the fit; the two part by up to 0.06 K.
+    double FlashT = 0.01;
 };
 
 TSolverLimits LimitsOf(const std::string& RNumber) {
-    // Fitted bubble and dew pressures, bubble and dew temperatures of the equation of state:
-    // the round trip measures how far the fit lies from the equation (most at the lowest
-    // temperatures).
-    if (RNumber == "R404A") return {.RoundTrip = 0.75};
-    if (RNumber == "R407C") return {.RoundTrip = 0.3};
-    // The same for methyl propanoate's fitted vapour pressure (up to 1.5 K near 460 K). Its
-    // bubble and dew solvers start from one slope of 2500 K for ln p against 1/T (its own is
-    // nearer 4000 K): below about 280 K (p under 5 kPa) and above about 480 K (p over 2 MPa,
-    // where the start falls where the cubic has one root) they do not converge and give
-    // ErrorValue.
-    if (RNumber == "CAS_554_12_1") return {.RoundTrip = 1.5, .TLow = 280, .THigh = 480};
     if (RNumber == "R410B") return {.BubbleFromDewCurve = true};
     if (RNumber == "R729") return {.LatentHeatAtDewPressure = true};
     return {};
@@ -66,7 +63,14 @@ protected:
         if (!IsError(tAtPMax)) hi = std::min(hi, tAtPMax);
         return {lo + 0.1 * (hi - lo), lo + 0.5 * (hi - lo), lo + 0.9 * (hi - lo)};
     }
-    TSolverLimits Limits() const { return LimitsOf(W.RNumber()); }
+    TSolverLimits Limits() const {
+        TSolverLimits limits = LimitsOf(W.RNumber());
+        if (dynamic_cast<const TMixture*>(W.Refrigerant.get())) {
+            limits.Quality = 1e-3;
+            limits.FlashT = 0.06;
+        }
+        return limits;
+    }
     TRefrigerantWrapper W;
 };
 
@@ -79,6 +83,38 @@ TEST_P(FluidConsistency, SaturationPressureAndTemperatureRoundTrip) {
             EXPECT_EQ(W.TBubP(pBub, -1), W.TDewP(pBub, -1)) << "bubble at " << T << " K";
         else
             EXPECT_NEAR(W.TBubP(pBub, -1), T, Limits().RoundTrip) << "bubble at " << T << " K";
+    }
+}
+
+// At a pure fluid's saturation temperature the liquid and the vapour have one Gibbs energy:
+// h' - T s' = h'' - T s''. A fluid with a glide has two temperatures and no such identity.
+TEST_P(FluidConsistency, SaturatedPhasesHaveOneGibbsEnergy) {
+    for (double T : Temperatures()) {
+        const double P = W.PDewT(T);
+        if (W.TBubP(P, -1) != W.TDewP(P, -1)) return;
+        const double gLiquid = W.HBubT(T, -1) - T * W.SBubT(T, -1);
+        const double gVapour = W.HDewT(T, -1) - T * W.SDewT(T, -1);
+        // relative to the latent heat, which both sides carry
+        EXPECT_NEAR((gLiquid - gVapour) / W.RT(T), 0, 1e-6) << "at " << T << " K";
+    }
+}
+
+// A mixture of quality x at P: its enthalpy and entropy flash back to x, a saturated liquid to
+// 0, and the temperature lies between the bubble and the dew temperature of P.
+TEST_P(FluidConsistency, QualityOfAMixtureComesBack) {
+    for (double T : Temperatures()) {
+        const double P = W.PDewT(T);
+        const double tBub = W.TBubP(P, -1), tDew = W.TDewP(P, -1);
+        ASSERT_FALSE(IsError(tBub) || IsError(tDew)) << "at " << P << " Pa";
+        for (double x : {0.0, 0.3, 0.75}) {
+            const double H = W.HPX(P, x, -1);
+            ASSERT_FALSE(IsError(H)) << "HPX at " << P << " Pa, x " << x;
+            double t = 0, q = 0;
+            W.TXPH(P, H, t, q, -1);
+            EXPECT_NEAR(q, x, Limits().Quality) << "TXPH at " << P << " Pa, x " << x;
+            EXPECT_GE(t, std::min(tBub, tDew) - Limits().FlashT) << P;
+            EXPECT_LE(t, std::max(tBub, tDew) + Limits().FlashT) << P;
+        }
     }
 }
 

@@ -26,7 +26,7 @@ TEST(R406A, BubblePressureAboveDewPressureAndInvertedExactly) {
 
 TEST(R508A, DewPressureInvertsTheDewTemperatureWithin1e5Bar) {
     const TRefrigR508A m;
-    for (double P : {30000.0, 300000.0, 2000000.0}) {
+    for (double P : {50000.0, 300000.0, 2000000.0}) { // PMin is 41.7 kPa
         EXPECT_NEAR(m.PDewT(m.TDewP(P, -1)), P, 1.0) << P;
         EXPECT_NEAR(m.PBubT(m.TBubP(P, -1)), P, 1.0) << P;
     }

@@ -154,16 +154,14 @@ TEST(BlendFlash, TXPHOfANearAzeotropeIsTheMeanTemperature) {
     EXPECT_EQ(m->VapourComposition()[3], m->Composition()[3]);
 }
 
-// Methyl propanoate, one component: no real mixture, so XTP is 0.5 strictly between the dew
-// and the bubble pressure of the equation of state (apart by the solvers' tolerances only).
-TEST(BlendFlash, XTPOfOneComponentIsHalfOnlyBetweenDewAndBubble) {
+// Methyl propanoate, one component: no real mixture; its bubble and dew points are one
+// (apart by the solvers' tolerances only), and XTP has no value off that pressure.
+TEST(BlendFlash, XTPOfOneComponentHasNoValueOffItsVapourPressure) {
     const auto m = CreateBlend(47);
     const double T = 310;
     TConcentrationVector w;
     const double Pb = m->BubblePressure(T, w), Pd = m->DewPressure(T, w);
-    ASSERT_LT(Pd, Pb);
-    EXPECT_NEAR(Pb, Pd, 0.01 * Pb);
-    EXPECT_EQ(m->XTP(T, (Pb + Pd) / 2), 0.5);
+    EXPECT_NEAR(Pb, Pd, 1e-5 * Pb);
     EXPECT_TRUE(IsError(m->XTP(T, Pb + 1000)));
     EXPECT_TRUE(IsError(m->XTP(T, Pd - 1000)));
 }

@@ -184,13 +184,15 @@ TEST(Air, BubbleTemperatureIgnoresTheGuessAndTheIterationLimit) {
 
 // The latent heat is the enthalpy step at the dew pressure: saturated vapour at T minus the
 // liquid at the bubble temperature of that pressure, as the reference table gives it (its bubble
-// temperature interpolated in ln p).
+// temperature interpolated in ln p). From 75 K on: below, that bubble temperature lies under
+// TMIN and the step has no value.
 TEST(Air, LatentHeatIsTheStepAtTheDewPressure) {
     TRefrigerantWrapper w;
     w.SetRNumber("R729");
     const TReferenceTable table = ReadReferenceTable(ReferenceFolder("R729"));
     const std::vector<TReferenceSaturation>& s = table.Saturation;
-    for (std::size_t i = 10; i + 10 < s.size(); i += 10) {
+    EXPECT_EQ(w.RT(67), ErrorValue);
+    for (std::size_t i = 20; i + 10 < s.size(); i += 10) {
         const double p = s[i].PDew;
         std::size_t j = 1;
         while (j + 1 < s.size() && s[j].PBubble < p)
@@ -209,8 +211,7 @@ TEST(ReynoldsFluids, LiquidSupportFlags) {
         EXPECT_FALSE(Create(f)->SupportLiq()) << f;
 }
 
-// The P-2 fluids (pentane with butane's set included) place the saturated liquid at 0 degC at
-// 200 kJ/kg and 1 kJ/(kg K).
+// The P-2 fluids place the saturated liquid at 0 degC at 200 kJ/kg and 1 kJ/(kg K).
 TEST(ReynoldsFluids, PentaneFollowsTheConventionOfItsFamily) {
     for (const char* f : {"R170", "R290", "R600", "R600a", "R601"}) {
         const auto m = Create(f);
@@ -219,8 +220,21 @@ TEST(ReynoldsFluids, PentaneFollowsTheConventionOfItsFamily) {
     }
     TRefrigerantWrapper w;
     w.SetRNumber("R601");
-    EXPECT_GT(w.HTP(300, 100000, 1, -1), 200000);
-    EXPECT_NE(w.STP(300, 100000, 1, -1), ErrorValue);
+    EXPECT_GT(w.HTP(320, 100000, 1, -1), 200000);
+    EXPECT_NE(w.STP(320, 100000, 1, -1), ErrorValue);
+}
+
+// R601 is n-pentane (its number, name and external-library file): its critical point and its
+// normal boiling point are n-pentane's (469.7 K, 3.37 MPa; 309.21 K), not isopentane's
+// (460.35 K; 300.98 K).
+TEST(ReynoldsFluids, PentaneIsNormalPentane) {
+    TRefrigerantWrapper w;
+    w.SetRNumber("R601");
+    EXPECT_EQ(w.TCK(), 469.7);
+    EXPECT_EQ(w.PCK(), 3370000);
+    EXPECT_EQ(w.TMin(), 143.47);
+    EXPECT_NEAR(w.PDewT(309.21) / 101325, 1, 0.01);
+    EXPECT_NEAR(w.TDewP(101325, -1), 309.21, 0.3);
 }
 
 } // namespace

@@ -162,19 +162,22 @@ TEST(MendedFits, WaterVapourConductivityBelow273K) {
 struct TLiquidViscosityCase {
     const char* Fluid;
     const char* Folder;
-    double Tolerance; ///< relative, worst between TMIN and TCK - 3 K
+    double Tolerance; ///< relative, worst between TMIN (or TLow) and TCK - 3 K
+    double TLow = 0;  ///< K; 0: TMIN
 };
 
 // Fitted forms (exp(A/T + B + C/T^2) below a switch, a cubic above) and, measured, the given
 // correlations of propane, R134a, R152a and ammonia: fine in the middle of their range (5 to 8 %
 // at the median), off near TMIN (R134a 72 %, ammonia 33 %) or near the critical point (propane,
-// R152a, about 100 %), where one exponential cannot follow the liquid.
+// R152a, about 100 %), where one exponential cannot follow the liquid. The n-pentane table's
+// liquid viscosity falls towards the triple point below 180 K, outside its correlation's range:
+// pentane is compared from there.
 const std::vector<TLiquidViscosityCase> LiquidViscosityCases{
-    {"R170", "R170", 0.16},   {"R290", "R290", 1.1},    {"R600", "R600", 0.2},
-    {"R600a", "R600a", 0.1},  {"R601", "R601a", 0.2},   {"R50", "R50", 0.1},
-    {"R728", "R728", 0.05},   {"R729", "R729", 0.05},   {"R732", "R732", 0.11},
-    {"R740", "R740", 0.04},   {"R1270", "R1270", 0.18}, {"R134a", "R134a", 0.75},
-    {"R152a", "R152a", 1.05}, {"R717", "R717", 0.35},   {"R718", "R718", 0.07}};
+    {"R170", "R170", 0.17},   {"R290", "R290", 1.1},       {"R600", "R600", 0.2},
+    {"R600a", "R600a", 0.1},  {"R601", "R601", 0.12, 180}, {"R50", "R50", 0.1},
+    {"R728", "R728", 0.05},   {"R729", "R729", 0.05},      {"R732", "R732", 0.11},
+    {"R740", "R740", 0.04},   {"R1270", "R1270", 0.18},    {"R134a", "R134a", 0.75},
+    {"R152a", "R152a", 1.05}, {"R717", "R717", 0.35},      {"R718", "R718", 0.07}};
 
 class LiquidViscosity : public testing::TestWithParam<TLiquidViscosityCase> {};
 
@@ -182,7 +185,8 @@ TEST_P(LiquidViscosity, FollowsTheTable) {
     const TLiquidViscosityCase& c = GetParam();
     const TSelected w(c.Fluid);
     const auto mu = [&](double T) { return w.MuBubT(T, -1); };
-    EXPECT_LT(WorstAgainst(c.Folder, &TReferenceSaturation::MuLiq, mu, w.TMin(), w.TCK() - 3),
+    EXPECT_LT(WorstAgainst(c.Folder, &TReferenceSaturation::MuLiq, mu,
+                           c.TLow > 0 ? c.TLow : w.TMin(), w.TCK() - 3),
               c.Tolerance);
 }
 

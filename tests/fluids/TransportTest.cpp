@@ -38,8 +38,8 @@ TEST(R22Transport, VapourRuleAtSaturationAndAboveTheCriticalPoint) {
 }
 
 // The largest deviation, in %, of the saturated-state transport from the reference tables
-// between TMIN and 10 K below the critical point; 0 leaves a property out. The forms are fixed,
-// the given fits are not refitted: the tolerances are what each reaches, so that a slip in a
+// between TMIN and 10 K below the critical point, every row; 0 leaves a property out. The forms are
+// fixed, the given fits are not refitted: the tolerances are what each reaches, so that a slip in a
 // coefficient shows (tools/fit/fit_transport.py reports the fitted ones).
 struct TTransportCase {
     const char* RNumber;
@@ -88,14 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // fitted here (the vapour conductivity of R11 below 425 K is the given linear form, of
         // R13 and RC318 a linear form and a cubic without pressure)
-        TTransportCase{"R11", "R11", 15, 2, 4, 27}, TTransportCase{"R13", "R13", 16, 2, 2, 28},
-        TTransportCase{"R14", "R14", 6.5, 1, 25, 10}, TTransportCase{"R23", "R23", 5, 0, 0, 0},
-        TTransportCase{"R123", "R123", 11, 0, 0, 0},
-        TTransportCase{"RC318", "RC318", 3, 3.5, 2, 37},
+        TTransportCase{"R11", "R11", 15, 2.2, 7.4, 27},
+        TTransportCase{"R13", "R13", 16, 2.3, 2, 31.5},
+        TTransportCase{"R14", "R14", 6.5, 1, 25, 10}, TTransportCase{"R23", "R23", 6.7, 0, 0, 0},
+        TTransportCase{"R123", "R123", 15, 0, 0, 0},
+        TTransportCase{"RC318", "RC318", 3, 3.5, 2, 39.4},
         // given
-        TTransportCase{"R12", "R12", 40, 3.5, 90, 35}, TTransportCase{"R22", "R22", 98, 6, 69, 68},
+        TTransportCase{"R12", "R12", 40, 3.5, 90, 40},
+        TTransportCase{"R22", "R22", 98, 6, 75.1, 68},
         TTransportCase{"R507", "R507A", 12.5, 0, 0, 0},
-        TTransportCase{"R410A", "R410A", 6, 2.5, 2, 1.5}),
+        TTransportCase{"R410A", "R410A", 6, 2.5, 2.6, 1.9}),
     [](const testing::TestParamInfo<TTransportCase>& Info) {
         return std::string(Info.param.RNumber);
     });

@@ -1,8 +1,12 @@
-// Prints the accuracy tables of docs/fluids.md from the rows of AccuracyRows.cpp and the thinned
-// reference tables. Usage: fluids_measure [R-number ...]   (default: every row, by family)
+// Prints the accuracy tables of docs/fluids.md from the rows of AccuracyRows.cpp and the
+// reference tables, every row of them. Usage:
+//   fluids_measure                 every family's table and the table of envelopes
+//   fluids_measure R22 R12         only these fluids' lines
+//   fluids_measure --envelopes     the rows of engine/MeasuredLimits.cpp, as C++
+//   fluids_measure --where R22     where each worst deviation of these fluids lies
 #include "FluidAccuracy.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -10,71 +14,96 @@
 
 namespace {
 
-using Q = TAccuracyQuantity;
+std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
 
-std::string Fixed(double x, int decimals) {
+std::string Number(double x) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, x);
+    std::snprintf(text, sizeof text, "%.7g", x);
     return text;
 }
 
-std::string Cell(const TAccuracyRow& Row, const TAccuracyReport& R, Q q) {
-    if (ToleranceOf(Row.Tol, q) <= 0) return "–";
-    const TWorstDeviation& w = R[q];
-    if (w.Count == 0) return "none";
-    if (w.NoValue > 0) return "no value at " + std::to_string(w.NoValue);
-    return Fixed(w.Deviation, 2);
-}
-
-std::string SaturationRange(const TAccuracyReport& R) {
-    return Fixed(R.TSatLow, 1) + "–" + Fixed(R.TSatHigh, 1) + " K";
-}
-
-std::string GridRange(const TAccuracyReport& R) {
-    const int n = std::max(R[Q::Rho].Count, R[Q::DeltaH].Count);
-    if (n == 0) return "–";
-    return std::to_string(n) + " states, " + Fixed(R.TGridLow, 0) + "–" + Fixed(R.TGridHigh, 0) +
-           " K, ≤ " + Fixed(R.PGridHigh / 1e6, 1) + " MPa";
-}
-
-void PrintHeader() {
-    std::cout << "| fluid | coefficients | saturation checked | p_dew % | p_bubble % | ρ′ % | ρ″ % "
-                 "| r % | single phase checked | ρ % | Δh kJ/kg | glide K |\n"
-              << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
-}
-
-void PrintRow(const TAccuracyRow& Row) {
-    TRefrigerantWrapper wrapper;
-    wrapper.SetRNumber(Row.RNumber);
-    if (!wrapper.Refrigerant) {
-        std::cout << "| " << Row.RNumber << " | no model | | | | | | | | | | |\n";
-        return;
+const char* LiquidModelName(TLiquidModel Model) {
+    switch (Model) {
+    case TLiquidModel::Equation:
+        return "TLiquidModel::Equation";
+    case TLiquidModel::SaturatedLiquid:
+        return "TLiquidModel::SaturatedLiquid";
+    case TLiquidModel::None:
+        break;
     }
-    const TAccuracyReport r =
-        MeasureAccuracy(wrapper, ReadReferenceTable(ReferenceFolder(Row.Folder)), Row);
-    std::cout << "| " << Row.RNumber << " | " << Row.Source << " | " << SaturationRange(r);
-    for (Q q : {Q::PDew, Q::PBubble, Q::RhoLiq, Q::RhoVap, Q::Latent})
-        std::cout << " | " << Cell(Row, r, q);
-    std::cout << " | " << GridRange(r);
-    for (Q q : {Q::Rho, Q::DeltaH, Q::Glide})
-        std::cout << " | " << Cell(Row, r, q);
-    std::cout << " |\n";
+    return "TLiquidModel::None";
+}
+
+// The liquid branch a fluid is given: its equation's where the row compares its liquid with
+// it, else what the measurement of the compressed liquid chooses.
+TLiquidModel ChosenLiquidModel(const TAccuracyRow& Row) {
+    TRefrigerantWrapper w;
+    w.SetRNumber(Row.RNumber);
+    if (Row.Liquid || (w.Refrigerant && w.Refrigerant->SupportLiq())) return TLiquidModel::Equation;
+    return LiquidModelOf(MeasuredReport(Row));
+}
+
+void PrintEnvelopes() {
+    for (const TAccuracyRow& row : AccuracyRows()) {
+        const TAccuracyEnvelope e = EnvelopeOf(MeasuredReport(row), row);
+        std::cout << "    {" << Quoted(row.RNumber) << ",\n     {" << Number(e.TSatLow) << ", "
+                  << Number(e.TSatHigh) << ", " << Number(e.PSatLow) << ", " << Number(e.PSatHigh)
+                  << ", " << Quoted(e.BelowTSat) << ", " << Quoted(e.AboveTSat) << ",\n      "
+                  << Number(e.TLow) << ", " << Number(e.THigh) << ", " << Number(e.PHigh) << ", "
+                  << Quoted(e.BelowT) << ", " << Quoted(e.AboveT) << ", " << Quoted(e.AboveP)
+                  << "},\n     " << LiquidModelName(ChosenLiquidModel(row));
+        const TLiquidDomain d = row.Liquid ? TLiquidDomain{} : MeasuredReport(row).Liquid;
+        std::cout << ", {";
+        if (d.TMax > 0)
+            std::cout << Number(d.TMin) << ", " << Number(d.TMax) << ", " << Number(d.PMax);
+        std::cout << "}},\n";
+    }
+}
+
+void PrintWhere(const std::vector<std::string>& Fluids) {
+    for (const TAccuracyRow& row : AccuracyRows()) {
+        if (std::find(Fluids.begin(), Fluids.end(), row.RNumber) == Fluids.end()) continue;
+        const TAccuracyReport& r = MeasuredReport(row);
+        for (int i = 0; i < AccuracyQuantityCount; ++i) {
+            const auto q = static_cast<TAccuracyQuantity>(i);
+            const TWorstDeviation& w = r[q];
+            if (ToleranceOf(row.Tol, q) <= 0 || w.Count == 0) continue;
+            std::printf("%s %s: %.2f %s at %.2f K", row.RNumber.c_str(), NameOf(q), w.Deviation,
+                        UnitOf(q), w.T);
+            if (w.P > 0) std::printf(", %.4g Pa", w.P);
+            std::printf(" (%d states, %d without a value)\n", w.Count, w.NoValue);
+        }
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> wanted(argv + 1, argv + argc);
-    std::string family;
-    for (const TAccuracyRow& row : AccuracyRows()) {
-        if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), row.RNumber) == wanted.end())
-            continue;
-        if (row.Family != family) {
-            family = row.Family;
-            std::cout << (wanted.empty() ? "\n### " + family + "\n\n" : std::string("\n"));
-            PrintHeader();
+    if (wanted.size() == 1 && wanted[0] == "--envelopes") {
+        PrintEnvelopes();
+        return 0;
+    }
+    if (!wanted.empty() && wanted[0] == "--where") {
+        PrintWhere(std::vector<std::string>(wanted.begin() + 1, wanted.end()));
+        return 0;
+    }
+    if (wanted.empty()) {
+        for (const std::string& family : AccuracyFamilies())
+            std::cout << "\n### " << family << "\n\n" << AccuracyTable(family);
+        std::cout << "\n### Envelopes\n\n" << EnvelopeTable();
+        return 0;
+    }
+    for (const std::string& family : AccuracyFamilies()) {
+        const std::string table = AccuracyTable(family);
+        std::cout << table.substr(0, table.find('\n', table.find('\n') + 1) + 1);
+        for (const std::string& name : wanted) {
+            const std::size_t at = table.find("\n| " + name + " |");
+            if (at != std::string::npos)
+                std::cout << table.substr(at + 1, table.find('\n', at + 1) - at);
         }
-        PrintRow(row);
     }
     return 0;
 }

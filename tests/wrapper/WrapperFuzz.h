@@ -86,10 +86,14 @@ inline std::string Describe(const TWrapperOperation& op, const std::vector<doubl
     return text;
 }
 
+// Finite, and either a value or ErrorValue itself: no unit turns "no value" into a number
+// (-1.98e38 in Fahrenheit, -1.1e41 in L/kg).
 inline void ExpectFinite(const TWrapperOperation& op, const std::vector<double>& args,
                          const std::vector<double>& results) {
-    for (double r : results)
+    for (double r : results) {
         EXPECT_TRUE(std::isfinite(r)) << Describe(op, args) << " -> " << r;
+        EXPECT_TRUE(r == ErrorValue || !IsErrorValue(r)) << Describe(op, args) << " -> " << r;
+    }
 }
 
 } // namespace fuzz

@@ -111,7 +111,7 @@ TEST(WrapperLists, SortIgnoresCaseAndQuotesAreDoubled) {
     w.GetFullNamesSorted(sorted);
     const auto pos = std::find(sorted.begin(), sorted.end(), "r70, X\"Y, Quoted \"name\"");
     ASSERT_NE(pos, sorted.end());
-    EXPECT_EQ(*(pos - 1), "R601, (CH3)2CHCH2CH3, Pentane");
+    EXPECT_EQ(*(pos - 1), "R601, CH3(CH2)3CH3, Pentane");
     EXPECT_EQ(*(pos + 1), "R717, NH3, Ammonia");
 
     std::vector<char> buffer(static_cast<std::size_t>(w.GetFormulas(nullptr)) + 1);

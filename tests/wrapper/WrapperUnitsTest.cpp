@@ -133,13 +133,24 @@ TEST_F(WrapperUnits, ReferenceStateInTheCallersUnits) {
     EXPECT_NEAR(back.H, 500.0, 1e-12);
 }
 
-TEST_F(WrapperUnits, FailureValuePassesThroughTheOutputConversion) {
+// No value stays ErrorValue itself in every unit: the wrapper tests the model's result before
+// it converts it, so no conversion turns it into a number (-1.98e38 in Fahrenheit, -1.1e41 in
+// L/kg, -1.1e35 in kJ/kg).
+TEST_F(WrapperUnits, NoValueIsErrorValueInEveryUnit) {
     ASSERT_EQ(SI.TDewP(8e6, -1), ErrorValue); // above the critical pressure
     U.SetTemperatureUnit(tuF);
     U.SetVolumeUnit(vuLKg);
-    EXPECT_DOUBLE_EQ(U.TDewP(8e6, -1), kiv::KToF(ErrorValue));
-    EXPECT_DOUBLE_EQ(U.VDewP(8e6, -1, -1), ErrorValue * 1000);
-    EXPECT_LT(U.VDewP(8e6, -1, -1), -1e30); // callers test against a bound
+    U.SetEnthalpyUnit(euKJKg);
+    U.SetPressureUnit(puPa);
+    for (double P : {1.0, 8e6}) {
+        EXPECT_EQ(U.TDewP(P, -1), ErrorValue) << P;
+        EXPECT_EQ(U.VDewP(P, -1, -1), ErrorValue) << P;
+        EXPECT_EQ(U.HDewP(P, -1, -1), ErrorValue) << P;
+        double T = 0, X = 0;
+        U.TXPH(P, 300, T, X, -1);
+        EXPECT_EQ(T, ErrorValue) << P;
+        EXPECT_EQ(X, ErrorValue) << P;
+    }
 }
 
 } // namespace

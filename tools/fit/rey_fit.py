@@ -39,6 +39,10 @@ FLUIDS = {
     'R600': dict(family='p2', ref='R600', TCK=423.95, PCK=3718095.9, VCK=0.004902, RMOL=58.12,
                  TMIN=134.86, TMax=1273.15, PMax=5e6, TRef=200, ideal='inverse_t', iir=True,
                  R=143.0797, TP=300.0),
+    # n-pentane, the fluid of R601's number and name (the table's R601 folder); the class once
+    # held isopentane's constants and butane's set
+    'R601': dict(family='p2', ref='R601', TCK=469.7, PCK=3370000, VCK=1 / 232.0, RMOL=72.149,
+                 TMIN=143.47, TMax=1273.15, PMax=70e6, TRef=200, ideal='inverse_t', iir=True),
     'R600a': dict(family='p2', ref='R600a', TCK=409.07, PCK=3684547, VCK=0.0051412, RMOL=58.12,
                   TMIN=113.55, TMax=1273.15, PMax=5e6, TRef=200, ideal='inverse_t', iir=True),
     'R740': dict(family='p3', ref='R740', TCK=150.7, PCK=4864920, VCK=0.001949318, RMOL=39.948,
@@ -319,6 +323,10 @@ PUBLISHED_CV0 = {
     'R600a': (3.05956619, [4.94641014, 4.09475197, 15.6632824, 9.73918122],
               [0.951277902, 2.387895885, 4.346904269, 10.36885864], 407.81, 8.314472,
               0.0581222),
+    # Thol, Uhde, Lemmon and Span, Fluid Phase Equilib. (2019), n-pentane
+    'R601': (3.0, [6.618, 15.97, 15.29],
+             [0.3278688524590164, 2.8188205237385566, 5.607834788162657], 469.7, 8.314462618,
+             0.07214878),
     # Smukala, Span and Wagner, J. Phys. Chem. Ref. Data 29 (2000) 1053
     'R1150': (3.0, [2.49395851, 3.0027152, 2.5126584, 3.99064217],
               [4.43266896, 5.74840149, 7.8027825, 15.5851154], 282.35, 8.31451, 0.02805376),

@@ -430,7 +430,9 @@ FLUIDS = {
     'R717': ammonia_check,
     'R1150': ethylene,
     'R170': lambda: liquid_viscosity_only('R170', 'R170', 90.15, 305.88),
-    'R601': lambda: liquid_viscosity_only('R601', 'R601a', 112.65, 460.35),
+    # the table's liquid viscosity falls towards the triple point below 180 K (its correlation's
+    # range ends there), so the fit starts at 180 K
+    'R601': lambda: liquid_viscosity_only('R601', 'R601', 180.0, 469.7),
     'R728': lambda: liquid_viscosity_only('R728', 'R728', 63.15, 126.2),
     'R732': lambda: liquid_viscosity_only('R732', 'R732', 54.35, 154.581),
     'R740': lambda: liquid_viscosity_only('R740', 'R740', 83.85, 150.7),

@@ -3,10 +3,11 @@
 
 Usage: /usr/bin/python3 tools/fit/thin_reference.py [R-number ...]   (default: every fluid)
 
-Kept: every second saturation row (the first and last always) with the pressure, density,
-enthalpy and transport columns; every second temperature and every second pressure of the
-single-phase grid with phase, density and enthalpy; the critical point in critical.csv. Seven
-significant digits, far below the tolerances the tests check.
+Kept: every saturation row with the pressure, density, enthalpy and transport columns; every
+state of the single-phase grid with phase, density and enthalpy; the critical point in
+critical.csv. Thinned are the columns and the digits (seven significant ones, far below the
+tolerances the tests check), not the rows: the accuracy measured over every row reaches both
+ends of each fluid's range.
 """
 import csv
 import os
@@ -25,12 +26,6 @@ def text(value):
     return '' if value != value else f'{value:.7g}'
 
 
-def every_second(values):
-    """Every second distinct value, the first and the last included."""
-    distinct = sorted(set(values))
-    return set(distinct[::2]) | {distinct[-1]}
-
-
 def write(path, header, columns):
     with open(path, 'w', newline='') as f:
         w = csv.writer(f, lineterminator='\n')
@@ -44,15 +39,10 @@ def thin(rnumber):
     out = os.path.join(THINNED_ROOT, rnumber)
     os.makedirs(out, exist_ok=True)
     sat = fluid.saturation
-    keep_T = every_second(sat['T'])
-    sat = sat.rows([t in keep_T for t in sat['T']])
     names = [n for n in SATURATION if n in sat]
     write(os.path.join(out, 'saturation.csv'), names, [sat[n] for n in names])
 
     sp = fluid.single_phase
-    keep_T, keep_p = every_second(sp['T']), every_second(sp['p'])
-    mask = [t in keep_T and p in keep_p for t, p in zip(sp['T'], sp['p'])]
-    sp = sp.rows(mask)
     write(os.path.join(out, 'single_phase.csv'), SINGLE_PHASE, [sp[n] for n in SINGLE_PHASE])
 
     write(os.path.join(out, 'critical.csv'), ['T_crit', 'p_crit', 'rho_crit'],
