@@ -113,10 +113,11 @@ class StudyResult(dict):
 
 
 def _threads(threads):
+    # 0 asks for one per core; the module checks the range.
     if threads is None:
         return 0
-    if int(threads) < 1:
-        raise ValueError(f"threads must be at least 1, got {threads}")
+    if threads != int(threads) or int(threads) < 1:
+        raise ValueError(f"threads takes a whole number from 1, got {threads!r}")
     return int(threads)
 
 

@@ -73,6 +73,7 @@ py::dict OptimalPressure(const std::string& Variant, const py::dict& Columns, st
     if (input.Given(coPg))
         throw py::value_error("pg is what optimal_pressure finds; give pg_from, pg_to, pg_step");
     const std::vector<double> pressures = PressureSteps(From, To, Step);
+    const int threads = StudyThreads(Threads);
     const auto n = static_cast<py::ssize_t>(Count);
     py::array_t<double> pg(n), copc(n), pgCorrelation(n), copcCorrelation(n);
     py::array_t<bool> atEnd(n);
@@ -85,7 +86,7 @@ py::dict OptimalPressure(const std::string& Variant, const py::dict& Columns, st
     {
         py::gil_scoped_release release;
         ParallelRows(
-            Count, Threads, [] { return std::make_unique<TCycleRunner>(); },
+            Count, threads, [] { return std::make_unique<TCycleRunner>(); },
             [&](std::unique_ptr<TCycleRunner>& runner, std::size_t i) {
                 const TOptimumRow row = OptimumAt(input.Row(i), pressures, *runner);
                 const bool found = row.Best.Kind == TSweepBestKind::Found;

@@ -1,6 +1,7 @@
 #include "StudyInput.h"
 
 #include "NumberText.h"
+#include "ParallelRows.h"
 
 #include <algorithm>
 
@@ -27,6 +28,13 @@ TCycleVariant VariantNamed(const std::string& Name) {
 }
 
 } // namespace
+
+int StudyThreads(int Threads) {
+    if (Threads < 0 || Threads > MaxRowThreads)
+        throw py::value_error("threads takes a whole number from 1 to " +
+                              std::to_string(MaxRowThreads) + ", got " + std::to_string(Threads));
+    return Threads;
+}
 
 TStudyInput::TStudyInput(const std::string& Variant, const py::dict& Columns, std::size_t Count,
                          bool Controlled)

@@ -12,6 +12,10 @@
 
 using TColumn = pybind11::array_t<double, pybind11::array::c_style | pybind11::array::forcecast>;
 
+/// Threads as the module's threads= gives them: 0 for one per core, else 1..MaxRowThreads;
+/// ValueError beyond.
+int StudyThreads(int Threads);
+
 class TStudyInput {
 public:
     /// Columns: option name (or alias) -> 1-D array of Count numbers, or of one number for every

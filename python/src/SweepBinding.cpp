@@ -75,10 +75,11 @@ struct TSweepRows {
 py::dict Sweep(const std::string& Variant, const py::dict& Columns, std::size_t Count,
                bool Controlled, int Threads) {
     const TStudyInput input(Variant, Columns, Count, Controlled);
+    const int threads = StudyThreads(Threads);
     TSweepRows rows(input.Variant(), Count);
     {
         py::gil_scoped_release release;
-        TCycleStudy(Threads).Run(
+        TCycleStudy(threads).Run(
             Count, [&](std::size_t row) { return input.Row(row); },
             [&](std::size_t row, const TCycleOutcome& o) { rows.Take(row, o); });
     }

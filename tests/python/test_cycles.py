@@ -159,3 +159,9 @@ def test_no_best_pressure_names_why():
     assert best["reason"][0].startswith("no valid cycle at any high pressure from 50 to 52 bar")
     with pytest.raises(ValueError, match="pg is what optimal_pressure finds"):
         frostline.optimal_pressure("one-stage", pg=90)
+
+
+@pytest.mark.parametrize("threads, message", [(0, "from 1"), (2.5, "from 1"), (257, "1 to 256")])
+def test_threads_are_counted_as_the_tool_counts_them(threads, message):
+    with pytest.raises(ValueError, match=message):
+        frostline.sweep("one-stage", pg=np.arange(80.0, 90.0), threads=threads)
