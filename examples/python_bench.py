@@ -51,8 +51,10 @@ def cpp_seconds(binary, name):
                          capture_output=True, text=True, check=True).stdout
     cpu = children_cpu() - cpu
     results = json.loads(out)["benchmarks"]
-    runs = sum(b["iterations"] for b in results if b["run_type"] == "iteration")
     rows = [b for b in results if b.get("aggregate_name") == "median"]
+    # A benchmark that reports its aggregates only runs one iteration per repetition here.
+    runs = sum(b["iterations"] for b in results if b["run_type"] == "iteration") or \
+        rows[0]["repetitions"]
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[rows[0]["time_unit"]]
     return rows[0]["real_time"] * scale, cpu / runs
 
