@@ -1,9 +1,15 @@
 #pragma once
 // The settings file: section "Global" with "LanguageID" and "TabIdx", in the file the version
-// handler names, and "PictureFolder", where the last diagram was saved. The remembered values
+// handler names, "PictureFolder", where the last diagram was saved, and "RecentCases"; a
+// section per page with its last settings. The remembered values
 // live here between reading and writing. Whatever else the file holds is written back as it
 // was; a file that could not be read is never written over.
+#include "CycleSettings.h"
+
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace settings {
 
@@ -11,6 +17,11 @@ namespace settings {
 QString& LanguageID();
 /// Index of the active page.
 int& TabIdx();
+/// The last settings of a page, for the variant's page; none before the first session or for
+/// a page without a section.
+std::optional<TCycleSettings>& PageSettings(TCycleVariant Variant);
+/// Case files opened or saved, newest first.
+QStringList& RecentCases();
 /// Why the settings file was not read at start (not a regular file, too large, unreadable):
 /// empty when it was read or there was none.
 QString& LoadProblem();

@@ -1,6 +1,7 @@
 #include "MFrostline.h"
 
 #include "AppIcons.h"
+#include "CaseFiles.h"
 #include "CkivProductVersionHandler.h"
 #include "CkivTranslator.h"
 #include "DAboutFrostline.h"
@@ -21,15 +22,24 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 constexpr int ClientWidth = 1080;
@@ -54,6 +64,8 @@ TForm1::~TForm1() {
 QString TForm1::SaveSettings() {
     FSettingsSaved = true;
     settings::TabIdx() = FPCMain->currentIndex();
+    for (const TCyclePageWidget* page : Pages())
+        settings::PageSettings(page->Variant()) = page->Settings();
     return settings::SaveSettings();
 }
 
@@ -86,13 +98,19 @@ void TForm1::FormCreate() {
     FRefrig->SetRNumber("R744");
     CreateMenu();
     CreatePages();
+    FillRecentCases();
+    for (TCyclePageWidget* page : Pages())
+        if (const auto& last = settings::PageSettings(page->Variant()))
+            page->RestoreSettings(*last);
     kivTranslator().TranslateComponent(this);
     for (TCyclePageWidget* page : Pages())
         page->LayoutTexts();
     setWindowTitle(kivTr("Frostline") + QStringLiteral(". ") + kivTr("Version") + QLatin1Char(' ') +
                    kivProductVersionHandler().Version());
     // The client area (below the menu) is 1080 x 711; the pages grow their charts beyond it.
-    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+    statusBar()->setObjectName(QStringLiteral("ReadoutLine"));
+    resize(ClientWidth,
+           ClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     const QSize room(ClientWidth, ClientHeight - FPCMain->tabBar()->sizeHint().height());
     for (TCyclePageWidget* page : Pages())
         page->SetDesignedRoom(room);
@@ -123,12 +141,24 @@ void TForm1::CreateMenu() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
+    FileOpenCaseCmd = action("FileOpenCaseCmd", kivTrNoop("&Open case..."), QIcon(),
+                             QKeySequence(Qt::CTRL | Qt::Key_O), &TForm1::FileOpenCaseCmdExecute);
+    FileSaveCaseCmd =
+        action("FileSaveCaseCmd", kivTrNoop("Save &case..."), QIcon(),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TForm1::FileSaveCaseCmdExecute);
     FilePrintCmd = action("FilePrintCmd", QStringLiteral("&Print..."), icons::Print(),
                           QKeySequence(Qt::CTRL | Qt::Key_P), &TForm1::FilePrintCmdExecute);
     FileLanguageCmd = action("FileLanguageCmd", QStringLiteral("&Language..."), QIcon(),
                              QKeySequence(), &TForm1::FileLanguageCmdExecute);
-    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(), QKeySequence(),
-                         &TForm1::FileExitCmdExecute);
+    FileExitCmd = action("FileExitCmd", QStringLiteral("&Exit"), icons::Exit(),
+                         QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::FileExitCmdExecute);
+    EditUndoCmd = action("EditUndoCmd", kivTrNoop("&Undo"), QIcon(),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z), &TForm1::EditUndoCmdExecute);
+    EditRedoCmd =
+        action("EditRedoCmd", kivTrNoop("&Redo"), QIcon(),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TForm1::EditRedoCmdExecute);
+    EditResetCmd = action("EditResetCmd", kivTrNoop("Reset to &start values"), QIcon(),
+                          QKeySequence(), &TForm1::EditResetCmdExecute);
     EditCopyCmd = action("EditCopyCmd", kivTrNoop("&Copy"), icons::Copy(),
                          QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::EditCopyCmdExecute);
     EditSaveDiagramCmd =
@@ -140,12 +170,22 @@ void TForm1::CreateMenu() {
                           &TForm1::HelpAboutCmdExecute);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(FileOpenCaseCmd);
+    FRecentMenu = file->addMenu(kivTrNoop("&Recent cases"));
+    FRecentMenu->setObjectName(QStringLiteral("RecentCasesMenu"));
+    connect(FRecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentCases);
+    file->addAction(FileSaveCaseCmd);
+    file->addSeparator();
     file->addAction(FilePrintCmd);
     file->addSeparator();
     file->addAction(FileLanguageCmd);
     file->addSeparator();
     file->addAction(FileExitCmd);
     QMenu* edit = menuBar()->addMenu(kivTrNoop("&Edit"));
+    edit->addAction(EditUndoCmd);
+    edit->addAction(EditRedoCmd);
+    edit->addAction(EditResetCmd);
+    edit->addSeparator();
     edit->addAction(EditCopyCmd);
     edit->addAction(EditSaveDiagramCmd);
     menuBar()->addMenu(QStringLiteral("&Show"))->addAction(FullScreenCmd);
@@ -171,12 +211,106 @@ void TForm1::CreatePages() {
     connect(FOneStage, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(0); });
     connect(FGasBypass, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(1); });
     connect(FEjector, &TCyclePageWidget::DetailedRequested, this, [this] { OpenDetailed(2); });
+    for (TCyclePageWidget* page : Pages()) {
+        connect(page, &TCyclePageWidget::HistoryChanged, this, &TForm1::UpdateHistoryCommands);
+        connect(page->PaintBox(), &TChartBox::ReadoutChanged, this,
+                [this](const QString& text) { statusBar()->showMessage(text); });
+    }
+    UpdateHistoryCommands();
+}
+
+void TForm1::UpdateHistoryCommands() {
+    EditUndoCmd->setEnabled(ActivePage()->CanUndo());
+    EditRedoCmd->setEnabled(ActivePage()->CanRedo());
+}
+
+QString TForm1::OpenCase(const QString& file) {
+    TCycleSettings settings;
+    if (QString reason = ReadCaseFile(file, settings); !reason.isEmpty()) return reason;
+    TCyclePageWidget* page = Pages()[std::size_t(int(settings.Variant) - 1)];
+    if (!settings.Capacity) settings.Capacity = page->Settings().Capacity;
+    FPCMain->setCurrentWidget(page);
+    page->ApplyAsChange(settings);
+    RememberCase(file);
+    return {};
+}
+
+QString TForm1::SaveCase(const QString& file) {
+    if (QString reason = WriteCaseFile(file, ActivePage()->Settings()); !reason.isEmpty())
+        return reason;
+    RememberCase(file);
+    return {};
+}
+
+void TForm1::RememberCase(const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    QStringList& recent = settings::RecentCases();
+    recent.removeAll(path);
+    recent.prepend(path);
+    FillRecentCases();
+}
+
+void TForm1::FillRecentCases() {
+    FRecentMenu->clear();
+    const QStringList& recent = settings::RecentCases();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString file = recent[i];
+        QAction* a = FRecentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(file)));
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (const QString reason = OpenCase(file); !reason.isEmpty())
+                QMessageBox::critical(this, windowTitle(), reason);
+        });
+    }
+    FRecentMenu->setEnabled(!recent.isEmpty());
+}
+
+QString TForm1::CaseFolder() const {
+    const QStringList& recent = settings::RecentCases();
+    if (!recent.isEmpty() && QFileInfo(recent.front()).absoluteDir().exists())
+        return QFileInfo(recent.front()).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void TForm1::FileOpenCaseCmdExecute() {
+    const QString file = QFileDialog::getOpenFileName(this, kivTr("Open case"), CaseFolder(),
+                                                      kivTr("Frostline case (*.json)"));
+    if (file.isEmpty()) return;
+    if (const QString reason = OpenCase(file); !reason.isEmpty())
+        QMessageBox::critical(this, windowTitle(), reason);
+}
+
+void TForm1::FileSaveCaseCmdExecute() {
+    const QString suggested =
+        QDir(CaseFolder())
+            .filePath(QString::fromLatin1(VariantName(ActivePage()->Variant()).data()) +
+                      QStringLiteral(".json"));
+    QString file = QFileDialog::getSaveFileName(this, kivTr("Save case"), suggested,
+                                                kivTr("Frostline case (*.json)"));
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().isEmpty()) file += QStringLiteral(".json");
+    if (const QString reason = SaveCase(file); !reason.isEmpty())
+        QMessageBox::critical(this, windowTitle(), reason);
+}
+
+void TForm1::EditUndoCmdExecute() {
+    ActivePage()->Undo();
+}
+
+void TForm1::EditRedoCmdExecute() {
+    ActivePage()->Redo();
+}
+
+void TForm1::EditResetCmdExecute() {
+    ActivePage()->ResetToStart();
 }
 
 // Clicking "Full Screen off" leaves full-screen mode and returns to the page before.
 void TForm1::PCMainChange(int index) {
     if (index != piFullScreenOff) {
         FLastActivePage = index;
+        UpdateHistoryCommands();
         return;
     }
     FPCMain->setTabVisible(piFullScreenOff, ToggleFullScreen(true));
@@ -216,8 +350,15 @@ QImage TForm1::ClientImage() {
     return FPCMain->grab().toImage();
 }
 
+// The window as a picture and the page's values as text, as the Detailed window's table has
+// them.
 void TForm1::EditCopyCmdExecute() {
-    QGuiApplication::clipboard()->setImage(ClientImage());
+    TDetailedDlg values(this);
+    LoadDetailed(values, ActivePage() == FOneStage ? 0 : ActivePage() == FGasBypass ? 1 : 2);
+    auto* data = new QMimeData;
+    data->setImageData(ClientImage());
+    data->setText(values.TableText());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 // The page on show, whole, without the tabs above it.
@@ -288,9 +429,17 @@ std::array<TCyclePageWidget*, 3> TForm1::Pages() const {
     return {FOneStage, FGasBypass, FEjector};
 }
 
-// The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
 void TForm1::OpenDetailed(int page) {
     TDetailedDlg dlg(this);
+    LoadDetailed(dlg, page);
+    dlg.exec();
+}
+
+// The window gets the state of the page's last repaint (bar, kJ/kg); nothing is recomputed.
+void TForm1::LoadDetailed(TDetailedDlg& dlg, int page) const {
+    const TCyclePageWidget* p = Pages()[std::size_t(std::clamp(page, 0, 2))];
+    dlg.SetPlant(
+        {p->Settings(), p->Energies(), p->COPs().first, p->COPs().second, p->CapacityResults()});
     switch (page) {
     case 0: {
         const TOneStagePage& d = FOneStage->Data;
@@ -311,5 +460,4 @@ void TForm1::OpenDetailed(int page) {
         break;
     }
     }
-    dlg.exec();
 }

@@ -5,18 +5,20 @@
 #include "TSliderPanel.h"
 #include "kivTr.h"
 
-#include <cstdlib>
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
 
-void Write(TSliderPanel* panel, std::string_view title, int value, std::string_view suffix) {
+void Write(TSliderPanel* panel, std::string_view title, double value, std::string_view suffix) {
     panel->SetCaption(QString::fromStdString(
         SliderCaption(kivTr(QString::fromUtf8(title.data(), qsizetype(title.size()))).toStdString(),
-                      value, std::string(suffix))));
+                      value, std::string(suffix), QLocale().decimalPoint().toStdString())));
 }
 
 /// The option's caption title and unit.
-void Write(TSliderPanel* panel, TCycleOption option, int value) {
+void Write(TSliderPanel* panel, TCycleOption option, double value) {
     const TCycleOptionInfo& o = CycleOption(option);
     Write(panel, o.Caption, value, " " + std::string(o.Unit));
 }
@@ -26,11 +28,11 @@ void Write(TSliderPanel* panel, TCycleOption option, int value) {
 namespace captions {
 
 void EvaporationTemperature(TSliderPanel* p) {
-    Write(p, coTe, p->Position());
+    Write(p, coTe, p->Value());
 }
 
 void EvaporatorOutlet(TSliderPanel* p) {
-    const int pos = p->Position();
+    const double pos = p->Value();
     if (pos >= 0)
         Write(p, CycleOption(coEo).Caption, pos, " K");
     else
@@ -38,31 +40,31 @@ void EvaporatorOutlet(TSliderPanel* p) {
 }
 
 void HeatExchangerEffectiveness(TSliderPanel* p) {
-    Write(p, coIhx, p->Position());
+    Write(p, coIhx, p->Value());
 }
 
 void HighPressure(TSliderPanel* p) {
-    Write(p, coPg, p->Position());
+    Write(p, coPg, p->Value());
 }
 
 void GasCoolerOutlet(TSliderPanel* p) {
-    Write(p, coTgo, p->Position());
+    Write(p, coTgo, p->Value());
 }
 
 void IsentropicEfficiency(TSliderPanel* p) {
-    Write(p, coEtaIs, p->Position());
+    Write(p, coEtaIs, p->Value());
 }
 
 void HeatLossFactor(TSliderPanel* p) {
-    Write(p, coFQ, std::abs(p->Position()));
+    Write(p, coFQ, std::fabs(p->Value()));
 }
 
 void IntermediateTemperature(TSliderPanel* p) {
-    Write(p, coTim, p->Position());
+    Write(p, coTim, p->Value());
 }
 
 void EjectorEfficiency(TSliderPanel* p) {
-    Write(p, coEjectorEff, p->Position());
+    Write(p, coEjectorEff, p->Value());
 }
 
 } // namespace captions

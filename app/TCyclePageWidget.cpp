@@ -1,10 +1,12 @@
 #include "TCyclePageWidget.h"
 
 #include "CRefrigWrapper.h"
+#include "ChartReadout.h"
 #include "CkivMathLabel.h"
 #include "CycleCaptions.h"
 #include "PhChartRenderer.h"
 #include "SchemeView.h"
+#include "TCapacityPanel.h"
 #include "TErrorReport.h"
 #include "TSliderPanel.h"
 #include "kivStyle.h"
@@ -32,6 +34,10 @@ const int PanelRows[] = {450, 527, 604};
 const QSize PanelSize(350, 71); // of a slider panel, and of the free cell that holds the note
 constexpr int PlusSize = 25;
 constexpr const char* RowProperty = "sliderRow"; // row of a slider panel in the grid
+constexpr const char* ColumnProperty = "sliderColumn";
+// A widget's geometry at the designed size, and where the growth last put it.
+constexpr const char* DesignedProperty = "designedGeometry";
+constexpr const char* GrownProperty = "grownGeometry";
 
 // Title, panel and COP labels keep this distance from the chart on their right.
 constexpr int ChartGap = 4;
@@ -95,7 +101,6 @@ TPointLabel::TPointLabel(const QString& name, int x, int y, QWidget* parent) : Q
     setFont(kivFont(11));
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(false);
-    setToolTip(kivTrNoop("Click to show or hide the isotherm through this point"));
     move(x, y);
 }
 
@@ -116,6 +121,7 @@ TChartBox::TChartBox(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     const auto m = TPhChartMapping::MainWindow();
     resize(m.Width, m.Height);
+    setMouseTracking(true);
 }
 
 void TChartBox::PaintDiagram(QPainter& painter) {
@@ -144,11 +150,38 @@ void TChartBox::mouseDoubleClickEvent(QMouseEvent*) {
     emit DoubleClicked();
 }
 
+void TChartBox::mouseMoveEvent(QMouseEvent* e) {
+    const auto m = TPhChartMapping::MainWindow();
+    const double scale = width() / double(m.Width);
+    emit ReadoutChanged(ChartReadout(m, e->position() / scale));
+}
+
+void TChartBox::leaveEvent(QEvent*) {
+    emit ReadoutChanged(QString());
+}
+
 // --- Page ------------------------------------------------------------------------------------
+
+namespace {
+
+TCycleVariant CycleVariant(TPlantVariant variant) {
+    switch (variant) {
+    case TPlantVariant::GasBypass:
+        return TCycleVariant::GasBypass;
+    case TPlantVariant::Ejector:
+        return TCycleVariant::Ejector;
+    case TPlantVariant::OneStage:
+        break;
+    }
+    return TCycleVariant::OneStage;
+}
+
+} // namespace
 
 TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TPlantVariant variant,
                                    TRefrigerantWrapper& refrig, QWidget* parent)
-    : QScrollArea(parent), FRefrig(refrig) {
+    : QScrollArea(parent), FRefrig(refrig), FVariant(CycleVariant(variant)),
+      FHistory(DefaultSettings(CycleVariant(variant))) {
     setObjectName(QStringLiteral("ScrollBox") + name);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
@@ -205,6 +238,8 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     }
     FCOPc->setObjectName(QStringLiteral("MLblCOPc") + name);
     FCOPh->setObjectName(QStringLiteral("MLblCOPh") + name);
+    FCOPc->setToolTip(kivTrNoop("Coefficient of performance for cooling: Qe / W"));
+    FCOPh->setToolTip(kivTrNoop("Coefficient of performance for heating: Qc / W"));
     FSecondLaw = new QLabel(FContent);
     FSecondLaw->setObjectName(QStringLiteral("LblSecondLaw") + name);
     FSecondLaw->setFont(kivFont(SecondLawPixels, true));
@@ -216,6 +251,13 @@ TCyclePageWidget::TCyclePageWidget(const QString& name, const QString& title, TP
     FWarnings->setObjectName(QStringLiteral("LblWarnings") + name);
     SetTextColour(FWarnings, Amber);
     FWarnings->hide();
+    // The plant's size takes the slider grid's last cell.
+    FCapacity = new TCapacityPanel(QStringLiteral("Capacity") + name, FContent);
+    FCapacity->move(PanelColumns[2], PanelRows[2]);
+    connect(FCapacity, &TCapacityPanel::Committed, this, [this] {
+        CommitChange();
+        Invalidate();
+    });
     LayoutCOPs();
 }
 
@@ -242,16 +284,98 @@ TSliderPanel* TCyclePageWidget::AddPanel(const TSliderKind& kind, const QString&
     auto* panel = new TSliderPanel(kind, name, FContent);
     panel->move(PanelColumns[column], PanelRows[row]);
     panel->setProperty(RowProperty, row);
+    panel->setProperty(ColumnProperty, column);
     FPanels.push_back(panel);
+    FOptionPanels[kind.Option] = panel;
     return panel;
+}
+
+void TCyclePageWidget::StartHistory() {
+    for (TSliderPanel* panel : FPanels)
+        connect(panel, &TSliderPanel::Committed, this, &TCyclePageWidget::CommitChange);
+    // Connected after the page's own handler, so the step holds what the handler set.
+    if (FControlledBox)
+        connect(FControlledBox, &QCheckBox::clicked, this, &TCyclePageWidget::CommitChange);
+    FHistory = TSettingsHistory(Settings());
+}
+
+void TCyclePageWidget::CommitChange() {
+    if (FApplying) return;
+    if (FHistory.Commit(Settings())) emit HistoryChanged();
+}
+
+TCycleSettings TCyclePageWidget::Settings() const {
+    TCycleSettings s = DefaultSettings(FVariant);
+    for (const TCycleOptionInfo& o : CycleOptions)
+        if (const TSliderPanel* panel = FOptionPanels[o.Option]) s[o.Option] = panel->Value();
+    s.Controlled = FControlledBox && FControlledBox->isChecked();
+    s.Capacity = FCapacity->Capacity();
+    return s;
+}
+
+// "Controlled" goes off before the sliders and on after them: while it is on, the limit checks
+// move the high pressure to the optimal one.
+void TCyclePageWidget::ApplySettings(const TCycleSettings& settings) {
+    FApplying = true;
+    auto control = [&](bool on) {
+        if (FControlledBox && FControlledBox->isChecked() != on && settings.Controlled == on)
+            FControlledBox->click(); // runs the page's handler as a click of the user does
+    };
+    control(false);
+    for (const TCycleOptionInfo& o : CycleOptions)
+        if (TSliderPanel* panel = FOptionPanels[o.Option]) {
+            panel->CloseEditor();
+            panel->SetValue(settings[o.Option]);
+        }
+    control(true);
+    FCapacity->SetCapacity(settings.Capacity);
+    FApplying = false;
+    Invalidate();
+}
+
+void TCyclePageWidget::Undo() {
+    if (const auto s = FHistory.Undo()) {
+        ApplySettings(*s);
+        FHistory.Settle(Settings());
+        emit HistoryChanged();
+    }
+}
+
+void TCyclePageWidget::Redo() {
+    if (const auto s = FHistory.Redo()) {
+        ApplySettings(*s);
+        FHistory.Settle(Settings());
+        emit HistoryChanged();
+    }
+}
+
+void TCyclePageWidget::ApplyAsChange(const TCycleSettings& settings) {
+    ApplySettings(settings);
+    CommitChange();
+}
+
+void TCyclePageWidget::RestoreSettings(const TCycleSettings& settings) {
+    ApplySettings(settings);
+    FHistory = TSettingsHistory(Settings());
+    emit HistoryChanged();
+}
+
+// The plant's size is no start value: it stays.
+void TCyclePageWidget::ResetToStart() {
+    TCycleSettings start = DefaultSettings(FVariant);
+    start.Capacity = FCapacity->Capacity();
+    ApplyAsChange(start);
 }
 
 QCheckBox* TCyclePageWidget::AddControlledBox(TSliderPanel* panel, const QString& name) {
     auto* box = new QCheckBox(kivTrNoop("Controlled"), panel);
     box->setObjectName(name);
     box->setFont(kivFont(11));
+    box->setToolTip(kivTrNoop("Controlled: the high pressure follows the optimal pressure for "
+                              "the gas cooler outlet temperature"));
     box->raise();
     FitControlledBoxes();
+    FControlledBox = box;
     return box;
 }
 
@@ -263,10 +387,22 @@ void TCyclePageWidget::FitControlledBoxes() {
         auto* panel = qobject_cast<TSliderPanel*>(box->parentWidget());
         if (!panel) continue;
         box->adjustSize();
-        const int x = std::min(designedX, panel->width() - edge - box->width());
+        // As far from the right edge as at the designed width.
+        const int right = panel->width() - TSliderPanel::DesignedWidth + designedX;
+        const int x = std::min(right, panel->width() - edge - box->width());
         box->move(x, 1);
         panel->Caption()->setFixedWidth(x - captionX - gap);
     }
+}
+
+// The tip names the point as the scheme numbers it.
+void TCyclePageWidget::WritePointTips() {
+    const auto table = SlotTable(FVariant);
+    for (int slot = 1; slot <= int(table.size()); ++slot)
+        if (TPointLabel* label = PointLabel(slot); label && table[slot - 1].SchemeNumber > 0)
+            label->setToolTip(kivTr("Point %1 of the scheme: its temperature and pressure. Click "
+                                    "to show or hide the isotherm through it.")
+                                  .arg(table[slot - 1].SchemeNumber));
 }
 
 void TCyclePageWidget::AddPointLabel(int slot, const QString& name, int x, int y) {
@@ -296,11 +432,17 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
         return l;
     };
     const char* names[] = {"Qe", "W", "Qc"};
+    const QString tips[] = {
+        kivTrNoop("Qe: heat taken up in the evaporator per kg of compressor mass flow"),
+        kivTrNoop("W: work of the compressor per kg of compressor mass flow"),
+        kivTrNoop("Qc: heat given off in the gas cooler per kg of compressor mass flow")};
     QLabel** values[] = {&FQeVal, &FWVal, &FQcVal};
     for (int i = 0; i < 3; ++i) {
         FResultRows.push_back({text(QString::fromLatin1(names[i])), text(QStringLiteral("=")),
                                *values[i] = text(QStringLiteral("555.55"), Qt::AlignRight),
                                text(QStringLiteral("kJ/kg"))});
+        for (QLabel* l : FResultRows.back())
+            l->setToolTip(tips[i]);
     }
     if (massFlows) {
         // Per kg of compressor flow: m is the same quantity on both pages that show it.
@@ -313,10 +455,14 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
         for (QLabel* l : FFlowRows[1])
             l->setToolTip(kivTrNoop("m: evaporator mass flow per kg of compressor mass flow"));
     }
-    if (pressureLift)
+    if (pressureLift) {
         FFlowRows.push_back({text(kivTrNoop("Pressure lift by the ejector")),
                              text(QStringLiteral("=")),
                              FPlift = text(QStringLiteral("1.0 bar"), Qt::AlignRight)});
+        for (QLabel* l : FFlowRows.back())
+            l->setToolTip(
+                kivTrNoop("The ejector's outlet pressure above the evaporation pressure"));
+    }
     FReasonLabel = new QLabel(FResultPanel);
     FReasonLabel->setObjectName(QStringLiteral("LblNoValidCycle"));
     SetTextColour(FReasonLabel, Qt::red);
@@ -325,6 +471,8 @@ void TCyclePageWidget::AddResultPanel(int x, int width, bool massFlows, bool pre
 }
 
 void TCyclePageWidget::LayoutTexts() {
+    FCapacity->Retranslate();
+    WritePointTips();
     FitTitle();
     FitControlledBoxes();
     LayoutResultPanel();
@@ -350,7 +498,7 @@ void TCyclePageWidget::FitTitle() {
 void TCyclePageWidget::LayoutResultPanel() {
     const int rows[] = {5, 22, 39};
     constexpr int rowHeight = 15, pad = 4, gap = 4;
-    const int room = ChartX - ChartGap - FResultPanel->x();
+    const int room = ChartX - ChartGap - Designed(FResultPanel).x();
     auto widest = [](const QFontMetrics& fm, auto labels, int column) {
         int w = 0;
         for (const auto& r : labels)
@@ -415,7 +563,7 @@ void TCyclePageWidget::ShowReason() {
     const QString text = Translated(FVerdict.Reason);
     FReasonLabel->setText(text);
     constexpr int pad = 4;
-    const int room = ChartX - ChartGap - FResultPanel->x() - 2 * pad;
+    const int room = ChartX - ChartGap - Designed(FResultPanel).x() - 2 * pad;
     const int height = 56 - 2 * 5;
     // The largest size at which the reason, wrapped to the room up to the chart, fits the panel.
     auto wrapped = [&](int size) {
@@ -438,7 +586,14 @@ QString TCyclePageWidget::Translated(const TCycleMessage& message) {
 }
 
 void TCyclePageWidget::ShowResults(const TPageCaptions& c, const TCycleVerdict& verdict,
-                                   double copc, double coph) {
+                                   double copc, double coph, const TCycleEnergies& energies,
+                                   double v1) {
+    FEnergies = energies;
+    FCOPs = {copc, coph};
+    const auto capacity = FCapacity->Capacity();
+    FCapacityResults =
+        verdict.Valid() && capacity ? ::CapacityResults(*capacity, energies, v1) : std::nullopt;
+    FCapacity->ShowResults(FCapacityResults);
     for (int slot = 1; slot <= static_cast<int>(FPointLabels.size()); ++slot) {
         TPointLabel* label = FPointLabels[slot - 1];
         if (!label) continue;
@@ -461,6 +616,8 @@ void TCyclePageWidget::ShowProgramFault() {
     TCycleVerdict fault;
     fault.Reason = {ProgramFault, {}};
     FVerdict = fault;
+    FCapacityResults.reset();
+    FCapacity->ShowResults(std::nullopt);
     LayoutResultPanel();
     ShowCOP(0, 0);
 }
@@ -524,9 +681,23 @@ void TCyclePageWidget::LayoutCOPs() {
 
     // Above them, below the result panel and as wide: one line per warning at the largest size
     // that fits, wrapped only where even the smallest size does not.
-    const int left = FResultPanel ? FResultPanel->x() : COPcX;
-    const int top = FResultPanel ? FResultPanel->geometry().bottom() + 1 : COPY - 20;
-    const QRect box(left, top, room - left, COPY - top);
+    const int left = FResultPanel ? Designed(FResultPanel).x() : COPcX;
+    const int top = FResultPanel ? Designed(FResultPanel).bottom() + 1 : COPY - 20;
+    QRect box(left, top, room - left, COPY - top);
+    // The note of what the program moved shares the box with the warnings, above them.
+    if (FNote && !FNoteMessage.empty()) {
+        QRect noteBox = box;
+        if (FWarnings->isVisibleTo(this)) noteBox.setHeight(box.height() / 2);
+        const int notePixels = LargestFitting(WarningPixels, SmallestWarningPixels, [&](int size) {
+            return QFontMetrics(kivFont(size))
+                       .boundingRect(QRect(0, 0, noteBox.width(), 10000), Qt::TextWordWrap,
+                                     FNote->text())
+                       .height() <= noteBox.height();
+        });
+        FNote->setFont(kivFont(notePixels));
+        FNote->setGeometry(noteBox);
+        box.setTop(noteBox.bottom() + 1);
+    }
     const QStringList lines = FWarnings->text().split(QLatin1Char('\n'));
     const int warningPixels = LargestFitting(WarningPixels, SmallestWarningPixels, [&](int size) {
         const QFontMetrics fm(kivFont(size, true));
@@ -539,6 +710,7 @@ void TCyclePageWidget::LayoutCOPs() {
     FWarnings->setWordWrap(warningPixels == SmallestWarningPixels);
     FWarnings->setGeometry(box);
     FWarnings->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceFreeParts(); // laid out at the designed size, placed where the page has grown to
 }
 
 void TCyclePageWidget::AddNote() {
@@ -549,7 +721,6 @@ void TCyclePageWidget::AddNote() {
     FNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(FNote, kivNavy);
     FNote->hide();
-    LayoutNote(0);
 }
 
 void TCyclePageWidget::SetNote(const TCycleMessage& note) {
@@ -557,13 +728,7 @@ void TCyclePageWidget::SetNote(const TCycleMessage& note) {
     FNoteMessage = note;
     FNote->setText(note.empty() ? QString() : Translated(note));
     FNote->setVisible(!note.empty());
-}
-
-void TCyclePageWidget::LayoutNote(int grownHeight) {
-    if (!FNote) return;
-    constexpr int inset = 5;
-    FNote->setGeometry(PanelColumns[2] + inset, PanelRows[2] + grownHeight + inset,
-                       PanelSize.width() - 2 * inset, PanelSize.height() - 2 * inset);
+    LayoutCOPs();
 }
 
 void TCyclePageWidget::TakeCaption(TSliderPanel* panel, std::string& caption) {
@@ -582,8 +747,8 @@ TTranslate TCyclePageWidget::Translator() {
 }
 
 void TCyclePageWidget::Bind(TSliderValue& value, TSliderPanel* panel) {
-    value.Position = panel->Position();
-    value.OnChange = [panel](int position) { panel->Slider()->setValue(position); };
+    value.Position = panel->Value();
+    value.OnChange = [panel](double position) { panel->SetValue(position); };
 }
 
 void TCyclePageWidget::PaintCycle(QPainter& painter) {
@@ -598,19 +763,52 @@ void TCyclePageWidget::resizeEvent(QResizeEvent* e) {
     LayoutGrowth();
 }
 
-// Above the designed size the chart grows with the window, keeping its proportions; the
-// slider panels move down below it. At the designed size nothing moves.
+// Above the designed size the whole page grows with the window, keeping its proportions: the
+// chart and the scheme in both directions, the sliders in width, the other parts move along.
+// The scroll box scrolls only below the designed size.
 void TCyclePageWidget::LayoutGrowth() {
     const auto m = TPhChartMapping::MainWindow();
     const double scale = ChartScale();
+    auto at = [scale](int x, int y) { return QPoint(qRound(x * scale), qRound(y * scale)); };
     const QSize chart(qRound(m.Width * scale), qRound(m.Height * scale));
-    const QSize grown = chart - QSize(m.Width, m.Height);
-    FChartBox->setGeometry(QRect(QPoint(ChartX, 0), chart));
-    FPlus->move(ChartX + chart.width() - PlusSize, 0);
-    for (TSliderPanel* panel : FPanels)
-        panel->move(panel->x(), PanelRows[panel->property(RowProperty).toInt()] + grown.height());
-    LayoutNote(grown.height());
-    FContent->resize(ContentSize + grown);
+    FChartBox->setGeometry(QRect(at(ChartX, 0), chart));
+    FPlus->move(FChartBox->geometry().right() + 1 - PlusSize, 0);
+    for (TSliderPanel* panel : FPanels) {
+        panel->SetWidth(qRound(TSliderPanel::DesignedWidth * scale));
+        panel->move(at(PanelColumns[panel->property(ColumnProperty).toInt()],
+                       PanelRows[panel->property(RowProperty).toInt()]));
+    }
+    FitControlledBoxes();
+    FCapacity->move(at(PanelColumns[2], PanelRows[2]));
+    FContent->resize(qRound(ContentSize.width() * scale), qRound(ContentSize.height() * scale));
+    PlaceFreeParts();
+}
+
+// A part still where the growth put it keeps its designed place (a new text may have changed
+// its size); one moved since was placed by the page's own layout, in designed coordinates.
+QRect TCyclePageWidget::Designed(const QWidget* w) const {
+    const QVariant grown = w->property(GrownProperty);
+    if (!grown.isValid() || grown.toRect().topLeft() != w->pos()) return w->geometry();
+    const QRect designed = w->property(DesignedProperty).toRect();
+    const bool resized = grown.toRect().size() != w->size();
+    return {designed.topLeft(), resized ? w->size() : designed.size()};
+}
+
+// The title, scheme, point labels, result panel, COPs and lines of text, from where the page's
+// layout put them at the designed size; the scheme grows with the page.
+void TCyclePageWidget::PlaceFreeParts() {
+    const double scale = ChartScale();
+    for (QWidget* w : FContent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == FChartBox || w == FPlus || w == FCapacity || qobject_cast<TSliderPanel*>(w))
+            continue;
+        const QRect d = Designed(w);
+        const bool grows = dynamic_cast<TSchemeView*>(w) != nullptr;
+        const QRect r(QPoint(qRound(d.x() * scale), qRound(d.y() * scale)),
+                      grows ? d.size() * scale : d.size());
+        w->setProperty(DesignedProperty, d);
+        w->setGeometry(r);
+        w->setProperty(GrownProperty, w->geometry());
+    }
 }
 
 void TCyclePageWidget::SetDesignedRoom(const QSize& room) {
@@ -620,8 +818,7 @@ void TCyclePageWidget::SetDesignedRoom(const QSize& room) {
 
 double TCyclePageWidget::ChartScale() const {
     if (!FDesignedRoom.isValid()) return 1;
-    const auto m = TPhChartMapping::MainWindow();
-    const QSize extra = viewport()->size() - FDesignedRoom;
-    return std::max(
-        1.0, 1 + std::min(double(extra.width()) / m.Width, double(extra.height()) / m.Height));
+    const QSize room = viewport()->size();
+    return std::max(1.0, std::min(double(room.width()) / FDesignedRoom.width(),
+                                  double(room.height()) / FDesignedRoom.height()));
 }

@@ -2,10 +2,12 @@
 // Common layout of a working page: title, plant scheme with point labels, result panel, COP
 // labels, the log(p)-h chart with its paint box, the plus button and the slider panels, all
 // in a borderless scroll box. The variant pages add their data, handlers and drawing.
+#include "CycleCapacity.h"
 #include "CyclePlausibility.h"
 #include "CyclePlot.h"
 #include "PageControls.h"
 #include "PlantSchemes.h"
+#include "SettingsHistory.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -19,6 +21,7 @@
 class QCheckBox;
 class QFrame;
 class QToolButton;
+class TCapacityPanel;
 class TkivMathLabel;
 class TRefrigerantWrapper;
 class TSliderPanel;
@@ -53,10 +56,14 @@ public:
     void PaintDiagram(QPainter& painter);
 signals:
     void DoubleClicked();
+    /// The readout under the mouse changed: the status line's text, empty off the plot.
+    void ReadoutChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
 };
 
 class TCyclePageWidget : public QScrollArea {
@@ -109,8 +116,39 @@ public:
     /// Device-independent scale of the chart: 1 at the designed size.
     double ChartScale() const;
 
+    /// @name Settings: what a case saves, undo steps through and a restart brings back
+    /// @{
+    TCycleVariant Variant() const { return FVariant; }
+    /// The exact values of the page's sliders, "Controlled" and the capacity.
+    TCycleSettings Settings() const;
+    /// Sets every slider, "Controlled" and the capacity as the user would, with the page's limit
+    /// checks; no undo step of its own.
+    void ApplySettings(const TCycleSettings& settings);
+    /// ApplySettings as one undo step (an opened case, the start values).
+    void ApplyAsChange(const TCycleSettings& settings);
+    /// ApplySettings as the start of the page's history (the settings of the last session).
+    void RestoreSettings(const TCycleSettings& settings);
+    TCapacityPanel* CapacityPanel() const { return FCapacity; }
+    /// Results of the last computation for the capacity in the page's field; none without a
+    /// capacity or a valid cycle.
+    const std::optional<TCapacityResults>& CapacityResults() const { return FCapacityResults; }
+    /// Energies (J/kg of compressor flow) and COPs (cooling, heating) of the last computation.
+    const TCycleEnergies& Energies() const { return FEnergies; }
+    std::pair<double, double> COPs() const { return FCOPs; }
+    /// The slider panel of an option; nullptr where the page has none.
+    TSliderPanel* OptionPanel(TCycleOption option) const { return FOptionPanels[option]; }
+    bool CanUndo() const { return FHistory.CanUndo(); }
+    bool CanRedo() const { return FHistory.CanRedo(); }
+    void Undo();
+    void Redo();
+    /// Every option back at its start value, "Controlled" off; one undo step.
+    void ResetToStart();
+    /// @}
+
 signals:
     void DetailedRequested();
+    /// Undo or redo became possible or impossible.
+    void HistoryChanged();
 
 protected:
     /// Cell (column 0..2, row 0..2) of the slider grid.
@@ -119,14 +157,14 @@ protected:
     QCheckBox* AddControlledBox(TSliderPanel* panel, const QString& name);
     void AddPointLabel(int slot, const QString& name, int x, int y);
     void AddResultPanel(int x, int width, bool massFlows, bool pressureLift);
-    /// The line for SetNote, in the free cell of the slider grid (column 2, row 2).
+    /// The line for SetNote, above the COPs beside the warnings.
     void AddNote();
     /// Shows a message under the sliders until the next call; an empty one hides the line.
     void SetNote(const TCycleMessage& note);
     /// Point labels, result panel, COPs, second-law numbers and warnings of a fresh
     /// computation, by the plausibility rule's verdict on it.
     void ShowResults(const TPageCaptions& captions, const TCycleVerdict& verdict, double copc,
-                     double coph);
+                     double coph, const TCycleEnergies& energies, double v1);
     /// A fault of the program ended the repaint: no number of an earlier computation stays.
     void ShowProgramFault();
     /// A caption written by a step of the computation (optimal pressure, limit check) goes
@@ -138,6 +176,11 @@ protected:
     /// Binds a slider value of the Qt-free logic to its widget: moves by the program move the
     /// widget, which runs the widget's change handler (with the page's guard set).
     static void Bind(TSliderValue& value, TSliderPanel* panel);
+    /// After the page's own controls and handlers exist: a completed change of a slider or of
+    /// "Controlled" becomes an undo step.
+    void StartHistory();
+    /// Records the page's settings after a change by the user as one undo step.
+    void CommitChange();
     /// Converts the computed state for drawing and draws the cycle and its isotherms.
     virtual void DrawCycle(TCyclePlot& plot) = 0;
     /// Whether a slot's point label asks for its isotherm.
@@ -158,11 +201,14 @@ private:
     void FitTitle();
     void FitControlledBoxes();
     void LayoutResultPanel();
+    void WritePointTips();
     void ShowReason();
     void ShowSecondLaw();
     void ShowWarnings();
     void LayoutGrowth();
-    void LayoutNote(int grownHeight);
+    void PlaceFreeParts();
+    /// Where a part of the page lies at the designed size.
+    QRect Designed(const QWidget* w) const;
     /// A message in the current language with the locale's decimal separator.
     static QString Translated(const TCycleMessage& message);
 
@@ -187,4 +233,13 @@ private:
     std::vector<std::array<QLabel*, 4>> FResultRows;
     std::vector<std::array<QLabel*, 3>> FFlowRows;
     TCycleVerdict FVerdict;
+    TCycleVariant FVariant;
+    std::array<TSliderPanel*, CycleOptionCount> FOptionPanels{};
+    QCheckBox* FControlledBox = nullptr;
+    TSettingsHistory FHistory;
+    bool FApplying = false; ///< ApplySettings runs: its moves are no changes of the user
+    TCapacityPanel* FCapacity = nullptr;
+    std::optional<TCapacityResults> FCapacityResults;
+    TCycleEnergies FEnergies;
+    std::pair<double, double> FCOPs{0, 0};
 };

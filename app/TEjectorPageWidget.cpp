@@ -5,6 +5,7 @@
 #include "CheckEjectorLimits.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
 #include "CycleSettings.h"
 #include "Isotherms.h"
@@ -26,7 +27,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     AddPointLabel(2, QStringLiteral("LblPoint2_3"), 326, 72);
     AddPointLabel(3, QStringLiteral("LblPoint3_3"), 293, 279);
     AddPointLabel(4, QStringLiteral("LblPoint4_3"), 183, 152);
-    AddPointLabel(5, QStringLiteral("LblPoint5_3"), 196, 232);
+    AddPointLabel(5, QStringLiteral("LblPoint5_3"), 180, 232);
     AddPointLabel(6, QStringLiteral("LblPoint6_3"), 84, 293);
     AddPointLabel(8, QStringLiteral("LblPoint8_3"), 25, 87);
     AddPointLabel(10, QStringLiteral("LblPoint10_3"), 127, 72);
@@ -47,7 +48,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     Bind(Controls.TBPg, FPg);
     Bind(Controls.TBTgo, FTgo);
     auto on = [this](TSliderPanel* panel, void (TEjectorPageWidget::*handler)()) {
-        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+        connect(panel, &TSliderPanel::ValueChanged, this, handler);
     };
     on(FTe, &TEjectorPageWidget::TBTeEjectorChange);
     on(FEo, &TEjectorPageWidget::TBEoEjectorChange);
@@ -59,6 +60,7 @@ TEjectorPageWidget::TEjectorPageWidget(TRefrigerantWrapper& refrig, QWidget* par
     on(FfQ, &TEjectorPageWidget::TBfQEjectorChange);
     connect(FControlled, &QCheckBox::clicked, this, &TEjectorPageWidget::CBControlledEjectorClick);
     WriteCaptions();
+    StartHistory();
 }
 
 void TEjectorPageWidget::WriteCaptions() {
@@ -73,14 +75,16 @@ void TEjectorPageWidget::WriteCaptions() {
 }
 
 void TEjectorPageWidget::SyncControls() {
-    Controls.TBPg.Position = FPg->Position();
-    Controls.TBTgo.Position = FTgo->Position();
+    Controls.TBPg.Position = FPg->Value();
+    Controls.TBTgo.Position = FTgo->Value();
 }
 
 void TEjectorPageWidget::CheckEjectorLimits() {
     SyncControls();
     ::CheckEjectorLimits(Data, Controls, FRefrig, Translator());
-    TakeCaption(FTgo, Controls.LblTgo);
+    // The panel writes the value the check left in the window's number format.
+    Controls.LblTgo.clear();
+    captions::GasCoolerOutlet(FTgo);
     SetNote(Controls.TgoCorrection);
     Invalidate();
 }
@@ -88,56 +92,56 @@ void TEjectorPageWidget::CheckEjectorLimits() {
 void TEjectorPageWidget::TBTeEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
-    SetOption(Data, coTe, FTe->Position());
+    SetOption(Data, coTe, FTe->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEpsEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::EjectorEfficiency(FEps);
-    SetOption(Data, coEjectorEff, FEps->Position());
+    SetOption(Data, coEjectorEff, FEps->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEpsTEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
-    SetOption(Data, coIhx, FEpsT->Position());
+    SetOption(Data, coIhx, FEpsT->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBPgEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
-    SetOption(Data, coPg, FPg->Position());
+    SetOption(Data, coPg, FPg->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBTgoEjectorChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
-    SetOption(Data, coTgo, FTgo->Position());
+    SetOption(Data, coTgo, FTgo->Value());
     CheckEjectorLimits();
 }
 
 void TEjectorPageWidget::TBEoEjectorChange() {
     SetNote({});
     captions::EvaporatorOutlet(FEo);
-    SetOption(Data, coEo, FEo->Position());
+    SetOption(Data, coEo, FEo->Value());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBEtaIsEjectorChange() {
     SetNote({});
     captions::IsentropicEfficiency(FEtaIs);
-    SetOption(Data, coEtaIs, FEtaIs->Position());
+    SetOption(Data, coEtaIs, FEtaIs->Value());
     Invalidate();
 }
 
 void TEjectorPageWidget::TBfQEjectorChange() {
     SetNote({});
     captions::HeatLossFactor(FfQ);
-    SetOption(Data, coFQ, std::abs(FfQ->Position()));
+    SetOption(Data, coFQ, std::fabs(FfQ->Value()));
     Invalidate();
 }
 
@@ -155,7 +159,7 @@ void TEjectorPageWidget::Calculate() {
     CalcEjector(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
     ShowResults(EjectorCaptions(Data, DecimalSeparator()), CycleVerdict(Data), Data.FCOPEjectorC,
-                Data.FCOPEjectorH);
+                Data.FCOPEjectorH, CycleEnergies(Data), Data.EV[1]);
 }
 
 void TEjectorPageWidget::DrawCycle(TCyclePlot& plot) {

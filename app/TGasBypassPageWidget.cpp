@@ -5,6 +5,7 @@
 #include "CheckGasBypassLimits.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
 #include "CycleSettings.h"
 #include "Isotherms.h"
@@ -26,7 +27,7 @@ TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget*
     AddPointLabel(2, QStringLiteral("LblPoint2_2"), 323, 73);
     AddPointLabel(3, QStringLiteral("LblPoint3_2"), 289, 264);
     AddPointLabel(4, QStringLiteral("LblPoint4_2"), 186, 153);
-    AddPointLabel(5, QStringLiteral("LblPoint5_2"), 194, 225);
+    AddPointLabel(5, QStringLiteral("LblPoint5_2"), 176, 225);
     AddPointLabel(6, QStringLiteral("LblPoint6_2"), 84, 286);
     AddPointLabel(8, QStringLiteral("LblPoint8_2"), 30, 84);
     AddPointLabel(11, QStringLiteral("LblPoint10_2"), 123, 127);
@@ -49,7 +50,7 @@ TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget*
     Bind(Controls.TBPg, FPg);
     Bind(Controls.TBTgo, FTgo);
     auto on = [this](TSliderPanel* panel, void (TGasBypassPageWidget::*handler)()) {
-        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+        connect(panel, &TSliderPanel::ValueChanged, this, handler);
     };
     on(FTe, &TGasBypassPageWidget::TBTeGasBypassChange);
     on(FEo, &TGasBypassPageWidget::TBEoGasBypassChange);
@@ -62,6 +63,7 @@ TGasBypassPageWidget::TGasBypassPageWidget(TRefrigerantWrapper& refrig, QWidget*
     connect(FControlled, &QCheckBox::clicked, this,
             &TGasBypassPageWidget::CBControlledGasBypassClick);
     WriteCaptions();
+    StartHistory();
 }
 
 void TGasBypassPageWidget::WriteCaptions() {
@@ -77,16 +79,18 @@ void TGasBypassPageWidget::WriteCaptions() {
 
 // The Qt-free logic reads the slider positions from its own values.
 void TGasBypassPageWidget::SyncControls() {
-    Controls.TBTe.Position = FTe->Position();
-    Controls.TBTim.Position = FTim->Position();
-    Controls.TBPg.Position = FPg->Position();
-    Controls.TBTgo.Position = FTgo->Position();
+    Controls.TBTe.Position = FTe->Value();
+    Controls.TBTim.Position = FTim->Value();
+    Controls.TBPg.Position = FPg->Value();
+    Controls.TBTgo.Position = FTgo->Value();
 }
 
 void TGasBypassPageWidget::CheckGasBypassLimits() {
     SyncControls();
     ::CheckGasBypassLimits(Data, Controls, FRefrig, Translator());
-    TakeCaption(FTim, Controls.LblTim);
+    // The panel writes the value the check left in the window's number format.
+    Controls.LblTim.clear();
+    captions::IntermediateTemperature(FTim);
     TakeCaption(FPg, Controls.LblPg);
     Invalidate();
 }
@@ -94,21 +98,21 @@ void TGasBypassPageWidget::CheckGasBypassLimits() {
 void TGasBypassPageWidget::TBTeGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporationTemperature(FTe);
-    SetOption(Data, coTe, FTe->Position());
+    SetOption(Data, coTe, FTe->Value());
     CheckGasBypassLimits();
 }
 
 void TGasBypassPageWidget::TBPgGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HighPressure(FPg);
-    SetOption(Data, coPg, FPg->Position());
+    SetOption(Data, coPg, FPg->Value());
     CheckGasBypassLimits();
 }
 
 void TGasBypassPageWidget::TBTgoGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::GasCoolerOutlet(FTgo);
-    SetOption(Data, coTgo, FTgo->Position());
+    SetOption(Data, coTgo, FTgo->Value());
     CheckGasBypassLimits();
 }
 
@@ -120,28 +124,28 @@ void TGasBypassPageWidget::TBTimGasBypassChange() {
 void TGasBypassPageWidget::TBEoGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::EvaporatorOutlet(FEo);
-    SetOption(Data, coEo, FEo->Position());
+    SetOption(Data, coEo, FEo->Value());
     Invalidate();
 }
 
 void TGasBypassPageWidget::TBEpsTGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HeatExchangerEffectiveness(FEpsT);
-    SetOption(Data, coIhx, FEpsT->Position());
+    SetOption(Data, coIhx, FEpsT->Value());
     Invalidate();
 }
 
 void TGasBypassPageWidget::TBEtaIsGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::IsentropicEfficiency(FEtaIs);
-    SetOption(Data, coEtaIs, FEtaIs->Position());
+    SetOption(Data, coEtaIs, FEtaIs->Value());
     Invalidate();
 }
 
 void TGasBypassPageWidget::TBfQGasBypassChange() {
     if (Controls.FInternalCall) return;
     captions::HeatLossFactor(FfQ);
-    SetOption(Data, coFQ, std::abs(FfQ->Position()));
+    SetOption(Data, coFQ, std::fabs(FfQ->Value()));
     Invalidate();
 }
 
@@ -158,7 +162,7 @@ void TGasBypassPageWidget::Calculate() {
     CalcGasBypass(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
     ShowResults(GasBypassCaptions(Data, DecimalSeparator()), CycleVerdict(Data),
-                Data.FCOPGasBypassC, Data.FCOPGasBypassH);
+                Data.FCOPGasBypassC, Data.FCOPGasBypassH, CycleEnergies(Data), Data.FV[1]);
 }
 
 void TGasBypassPageWidget::DrawCycle(TCyclePlot& plot) {

@@ -4,6 +4,7 @@
 #include "CalcOneStage.h"
 #include "CycleCaptions.h"
 #include "CycleDrawing.h"
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
 #include "CycleSettings.h"
 #include "Isotherms.h"
@@ -41,7 +42,7 @@ TOneStagePageWidget::TOneStagePageWidget(TRefrigerantWrapper& refrig, QWidget* p
     Bind(Controls.TBPg, FPg);
     Bind(Controls.TBTgo, FTgo);
     auto on = [this](TSliderPanel* panel, void (TOneStagePageWidget::*handler)()) {
-        connect(panel->Slider(), &QSlider::valueChanged, this, handler);
+        connect(panel, &TSliderPanel::ValueChanged, this, handler);
     };
     on(FTe, &TOneStagePageWidget::TBTeChange);
     on(FEo, &TOneStagePageWidget::TBEoChange);
@@ -52,6 +53,7 @@ TOneStagePageWidget::TOneStagePageWidget(TRefrigerantWrapper& refrig, QWidget* p
     on(FfQ, &TOneStagePageWidget::TBfQChange);
     connect(FControlled, &QCheckBox::clicked, this, &TOneStagePageWidget::CBControlledClick);
     WriteCaptions();
+    StartHistory();
 }
 
 void TOneStagePageWidget::WriteCaptions() {
@@ -66,52 +68,52 @@ void TOneStagePageWidget::WriteCaptions() {
 
 void TOneStagePageWidget::TBTeChange() {
     captions::EvaporationTemperature(FTe);
-    SetOption(Data, coTe, FTe->Position());
+    SetOption(Data, coTe, FTe->Value());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBEoChange() {
     captions::EvaporatorOutlet(FEo);
-    SetOption(Data, coEo, FEo->Position());
+    SetOption(Data, coEo, FEo->Value());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBEpsTChange() {
     captions::HeatExchangerEffectiveness(FEpsT);
-    SetOption(Data, coIhx, FEpsT->Position());
+    SetOption(Data, coIhx, FEpsT->Value());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBPgChange() {
     if (Controls.FInternalCall) return; // moved by the optimal-pressure step
-    Controls.TBPg.Position = FPg->Position();
+    Controls.TBPg.Position = FPg->Value();
     captions::HighPressure(FPg);
-    SetOption(Data, coPg, FPg->Position());
+    SetOption(Data, coPg, FPg->Value());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBTgoChange() {
-    Controls.TBTgo.Position = FTgo->Position();
+    Controls.TBTgo.Position = FTgo->Value();
     captions::GasCoolerOutlet(FTgo);
-    SetOption(Data, coTgo, FTgo->Position());
+    SetOption(Data, coTgo, FTgo->Value());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBEtaIsChange() {
     captions::IsentropicEfficiency(FEtaIs);
-    SetOption(Data, coEtaIs, FEtaIs->Position());
+    SetOption(Data, coEtaIs, FEtaIs->Value());
     Invalidate();
 }
 
 void TOneStagePageWidget::TBfQChange() {
     captions::HeatLossFactor(FfQ);
-    SetOption(Data, coFQ, std::abs(FfQ->Position()));
+    SetOption(Data, coFQ, std::fabs(FfQ->Value()));
     Invalidate();
 }
 
 void TOneStagePageWidget::CBControlledClick() {
     Controls.CBControlled = FControlled->isChecked();
-    Controls.TBPg.Position = FPg->Position();
+    Controls.TBPg.Position = FPg->Value();
     ControlledClick(Data.FPg, Controls);
     FPg->Slider()->setEnabled(Controls.TBPgEnabled);
     Invalidate();
@@ -121,7 +123,7 @@ void TOneStagePageWidget::Calculate() {
     CalcOneStage(Data, Controls, *FRefrig.Refrigerant, Translator());
     TakeCaption(FPg, Controls.LblPg);
     ShowResults(OneStageCaptions(Data, DecimalSeparator()), CycleVerdict(Data), Data.FCOPc,
-                Data.FCOPh);
+                Data.FCOPh, CycleEnergies(Data), Data.V[1]);
 }
 
 void TOneStagePageWidget::DrawCycle(TCyclePlot& plot) {

@@ -1,13 +1,23 @@
 #include "TSliderPanel.h"
 
-#include "CycleOptions.h"
+#include "CycleCaptions.h"
+#include "SliderValue.h"
 #include "kivStyle.h"
+#include "kivTr.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,13 +38,10 @@ QString UnitSuffix(TCycleOption option) {
 
 TSliderKind Kind(TCycleOption option, bool tip, const QStringList& captions) {
     const TCycleOptionInfo& o = CycleOption(option);
-    return {o.Min,
-            o.Max,
-            o.Start,
-            o.TickStep,
-            tip,
-            captions,
-            QString::fromUtf8(o.ToolTip.data(), qsizetype(o.ToolTip.size()))};
+    return {option,     o.Min,
+            o.Max,      o.Start,
+            o.TickStep, tip,
+            captions,   QString::fromUtf8(o.ToolTip.data(), qsizetype(o.ToolTip.size()))};
 }
 
 } // namespace
@@ -84,7 +91,7 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
     : QFrame(parent), FKind(kind) {
     setObjectName(QStringLiteral("Panel") + name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setFixedSize(350, 71);
+    setFixedSize(DesignedWidth, 71);
 
     FCaption = new QLabel(this);
     FCaption->setObjectName(QStringLiteral("Lbl") + name);
@@ -113,10 +120,174 @@ TSliderPanel::TSliderPanel(const TSliderKind& kind, const QString& name, QWidget
     }
     PlaceTickCaptions();
     if (kind.Tip) connect(FSlider, &QSlider::sliderMoved, this, [this] { ShowTip(); });
+
+    FValue = kind.Start;
+    connect(FSlider, &QSlider::valueChanged, this, &TSliderPanel::SliderMoved);
+    // A drag is one change, complete when the thumb is let go.
+    connect(FSlider, &QSlider::sliderReleased, this, &TSliderPanel::Committed);
+    FSlider->installEventFilter(this);
+    FCaption->installEventFilter(this);
+
+    // The field for a typed value covers the caption's row while it is open.
+    FEditorRow = new QWidget(this);
+    FEditorRow->setObjectName(QStringLiteral("EditRow") + name);
+    FEditorRow->setGeometry(3, 1, width() - 6, 17);
+    FEditorRow->setAutoFillBackground(true);
+    FEditor = new QLineEdit(FEditorRow);
+    FEditor->setObjectName(QStringLiteral("Edit") + name);
+    FEditor->setFont(kivFont(11));
+    FEditor->setGeometry(0, 0, 90, 17);
+    FEditor->installEventFilter(this);
+    FEditorNote = new QLabel(FEditorRow);
+    FEditorNote->setFont(kivFont(10));
+    FEditorNote->setGeometry(94, 0, FEditorRow->width() - 94, 17);
+    connect(FEditor, &QLineEdit::returnPressed, this, [this] { AcceptEditor(); });
+    FEditorRow->hide();
+}
+
+void TSliderPanel::SetWidth(int width) {
+    if (width == this->width()) return;
+    setFixedSize(width, height());
+    const int grown = width - DesignedWidth;
+    FCaption->setGeometry(5, 2, 340 + grown, 14);
+    FSlider->setGeometry(5, 15, 335 + grown, 36);
+    FEditorRow->setGeometry(3, 1, width - 6, 17);
+    FEditorNote->setGeometry(94, 0, FEditorRow->width() - 94, 17);
+    PlaceTickCaptions();
 }
 
 int TSliderPanel::Position() const {
     return FSlider->value();
+}
+
+void TSliderPanel::SliderMoved(int position) {
+    if (FSettingSlider) return;
+    FValue = position;
+    emit ValueChanged(FValue);
+    if (!FSlider->isSliderDown()) emit Committed();
+}
+
+void TSliderPanel::SetValue(double value) {
+    FValue = std::clamp(value, double(FKind.Min), double(FKind.Max));
+    FSettingSlider = true;
+    FSlider->setValue(static_cast<int>(RoundHalfEven(FValue)));
+    FSettingSlider = false;
+    emit ValueChanged(FValue);
+}
+
+// A tenth of a step, kept to the tenth so repeated presses do not drift.
+void TSliderPanel::NudgeTenth(int direction) {
+    if (!FSlider->isEnabled()) return;
+    const double step = CycleOption(FKind.Option).Step / 10.0;
+    const double next = std::round((FValue + direction * step) / step) * step;
+    SetValue(DecimalRounded(next));
+    emit Committed();
+}
+
+QString TSliderPanel::UnitText() const {
+    const std::string_view unit = CycleOption(FKind.Option).Unit;
+    return QString::fromUtf8(unit.data(), qsizetype(unit.size()));
+}
+
+QString TSliderPanel::RangeText() const {
+    const QString unit = UnitText();
+    return kivTr("%1 to %2").arg(FKind.Min).arg(FKind.Max) +
+           (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+}
+
+std::optional<double> TSliderPanel::ParseValue(const QString& text, const QLocale& locale,
+                                               const QString& unit) {
+    QString t = text.trimmed();
+    if (!unit.isEmpty() && t.endsWith(unit)) t.chop(unit.size());
+    t = t.trimmed();
+    t.replace(QChar(0x2212), QLatin1Char('-')); // the minus sign of typeset numbers
+    // The locale's decimal separator, or a point: no group separators.
+    const QString decimal = locale.decimalPoint();
+    if (decimal != QStringLiteral(".")) {
+        if (t.contains(decimal) && t.contains(QLatin1Char('.'))) return std::nullopt;
+        t.replace(decimal, QStringLiteral("."));
+    }
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
+    if (!number.match(t).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+void TSliderPanel::OpenEditor() {
+    if (!FSlider->isEnabled()) return;
+    const QLocale locale;
+    FEditor->setText(QString::fromStdString(
+        FormatFixed(FValue, DecimalsOf(FValue), locale.decimalPoint().toStdString())));
+    FEditorNote->setText(UnitText() + QStringLiteral("   ") +
+                         kivTr("Allowed: %1").arg(RangeText()));
+    FEditorNote->setStyleSheet(QString());
+    FEditorRow->raise();
+    FEditorRow->show();
+    FEditor->selectAll();
+    FEditor->setFocus();
+}
+
+bool TSliderPanel::AcceptEditor() {
+    const std::optional<double> value = ParseValue(FEditor->text(), QLocale(), UnitText());
+    QString problem;
+    if (!value)
+        problem = kivTr("Not a number. Allowed: %1").arg(RangeText());
+    else if (*value < FKind.Min || *value > FKind.Max)
+        problem = kivTr("Outside the range %1").arg(RangeText());
+    if (!problem.isEmpty()) {
+        FEditorNote->setText(problem);
+        FEditorNote->setStyleSheet(QStringLiteral("color: red"));
+        return false;
+    }
+    CloseEditor();
+    SetValue(*value);
+    emit Committed();
+    return true;
+}
+
+void TSliderPanel::CloseEditor() {
+    if (FEditorRow->isHidden()) return;
+    FEditorRow->hide();
+    FSlider->setFocus();
+}
+
+bool TSliderPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == FSlider || watched == FCaption)) {
+        OpenEditor();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut && watched == FEditor) {
+        CloseEditor();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == FEditor) {
+        if (key->key() != Qt::Key_Escape) return false;
+        CloseEditor();
+        return true;
+    }
+    if (watched != FSlider) return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        OpenEditor();
+        return true;
+    }
+    if (!(key->modifiers() & Qt::ShiftModifier)) return false;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        NudgeTenth(+1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        NudgeTenth(-1);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TSliderPanel::SetCaption(const QString& text) {

@@ -1,10 +1,14 @@
 #include "CyclePlot.h"
 
+#include "PhChartRenderer.h"
+#include "PlotClip.h"
 #include "kivStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +45,7 @@ QPoint PointNumberOrigin(int x, int y, int code, int w, int h, int n) {
 }
 
 TCyclePlot::TCyclePlot(QPainter& painter, const TPhChartMapping& mapping, TCanvasState& state)
-    : FPainter(painter), FMapping(mapping), FState(state) {
+    : FPainter(painter), FMapping(mapping), FPlot(PlotRectOf(mapping)), FState(state) {
     ApplyPen();
     ApplyBrush();
 }
@@ -73,16 +77,42 @@ void TCyclePlot::ApplyBrush() {
     FPainter.setBrush(QBrush(FState.BrushColor, FState.BrushStyle));
 }
 
+// A line to a point off the chart ends at the plot's edge.
 void TCyclePlot::LineTo(TPixel to) {
-    FPainter.drawLine(QPoint(FPenPos.X, FPenPos.Y), QPoint(to.X, to.Y));
+    QPointF a(FPenPos.X, FPenPos.Y), b(to.X, to.Y);
+    if (ClipSegment(a, b, FPlot)) FPainter.drawLine(a, b);
     FPenPos = to;
 }
 
+// The place of the code when it is clear of the chart's line labels and inside the plot; else
+// the nearest place around the marker that is, else the code's own.
+QRect TCyclePlot::ClearPlace(int x, int y, int code, int w, int h, int n) const {
+    const auto& labels = TPhChartRenderer::LabelBoxes(FMapping);
+    auto clear = [&](const QRect& box) {
+        if (!FPlot.contains(QRectF(box))) return false;
+        return std::none_of(labels.begin(), labels.end(),
+                            [&](const QRectF& l) { return l.intersects(QRectF(box)); });
+    };
+    for (int step = 0; step <= 4; ++step)
+        for (int side : {1, -1}) {
+            const int c = ((code + side * step) % 8 + 8) % 8;
+            const QRect box(PointNumberOrigin(x, y, c, w, h, n), QSize(w, h));
+            if (clear(box)) return box;
+        }
+    return {PointNumberOrigin(x, y, code, w, h, n), QSize(w, h)};
+}
+
+bool TCyclePlot::InPlot(TPixel p) const {
+    return FPlot.contains(QPointF(p.X, p.Y));
+}
+
 void TCyclePlot::Marker(TPixel c) {
+    if (!InPlot(c)) return;
     FPainter.drawEllipse(QRect(c.X - 5, c.Y - 5, 10, 10));
 }
 
 void TCyclePlot::DrawPointNumber(int x, int y, int code, const QString& text) {
+    if (!InPlot({x, y})) return;
     const Qt::BrushStyle style = FState.BrushStyle;
     SetBrush(Qt::white, Qt::SolidPattern);
     FState.FontPointSize = 10;
@@ -90,8 +120,7 @@ void TCyclePlot::DrawPointNumber(int x, int y, int code, const QString& text) {
     const QFontMetrics fm(FPainter.font());
     const int w = fm.horizontalAdvance(text), h = fm.height(),
               n = fm.horizontalAdvance(QLatin1Char('n'));
-    const QPoint origin = PointNumberOrigin(x, y, code, w, h, n);
-    const QRect box(origin, QSize(w, h));
+    const QRect box = ClearPlace(x, y, code, w, h, n);
     FPainter.fillRect(box, Qt::white);
     FPainter.save();
     FPainter.setPen(Qt::black); // the canvas's font colour, never set by the drawing
@@ -103,12 +132,13 @@ void TCyclePlot::DrawPointNumber(int x, int y, int code, const QString& text) {
 // One polyline per curve: far cheaper to stroke than 200 separate lines.
 void TCyclePlot::DrawIsotherm(const TIsothermCurve& curve) {
     SetPen(Qt::red, 2, Qt::SolidLine);
-    QPolygon line;
+    QPolygonF line;
     line.reserve(IsothermPointCount);
     for (const TIsothermPoint& point : curve.Curve) {
         const TPixel p = At(point.H, point.P);
-        line << QPoint(p.X, p.Y);
+        line << QPointF(p.X, p.Y);
     }
-    FPainter.drawPolyline(line);
-    FPenPos = {line.last().x(), line.last().y()};
+    for (const QPolygonF& part : ClipPolyline(line, FPlot))
+        FPainter.drawPolyline(part);
+    FPenPos = {int(line.last().x()), int(line.last().y())};
 }

@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -45,10 +47,12 @@ public:
     /// Pixel of (h kJ/kg, p bar).
     TPixel At(double h, double p) const { return FMapping.PhToPixel(h, p); }
     void MoveTo(TPixel to) { FPenPos = to; }
+    /// Draws the part inside the plot area; the pen moves to To all the same.
     void LineTo(TPixel to);
     TPixel PenPos() const { return FPenPos; }
 
-    /// Circle in the box (x - 5, y - 5) to (x + 5, y + 5), current pen and brush.
+    /// Circle in the box (x - 5, y - 5) to (x + 5, y + 5), current pen and brush; none for a
+    /// point off the plot area (and no number beside it).
     void Marker(TPixel centre);
     /// The text beside (x, y) at the place code 0..7, font size 10 on a white box; the brush
     /// style is restored afterwards, its colour stays white.
@@ -57,11 +61,14 @@ public:
     void DrawIsotherm(const TIsothermCurve& curve);
 
 private:
+    bool InPlot(TPixel p) const;
+    QRect ClearPlace(int x, int y, int code, int w, int h, int n) const;
     void ApplyPen();
     void ApplyBrush();
 
     QPainter& FPainter;
     const TPhChartMapping FMapping; // a copy: callers pass temporaries
+    const QRectF FPlot;
     TCanvasState& FState;
     TPixel FPenPos;
 };

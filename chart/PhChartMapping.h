@@ -55,6 +55,23 @@ struct TPhChartMapping {
     double XOf(double h) const { return (h - HMin) * Xom + XOrigin; }
     double YOf(double p) const { return YOrigin - (std::log10(p) - std::log10(PMin)) * Yom; }
 
+    /// @name The other way: enthalpy (kJ/kg) and pressure (bar) at a pixel position
+    /// @{
+    double HAt(double x) const { return (x - XOrigin) / Xom + HMin; }
+    double PAt(double y) const { return PMin * std::pow(10.0, (YOrigin - y) / Yom); }
+    /// @}
+
+    /// @name The plot area: between the axes, HMin..HMax by PMin..PMax
+    /// @{
+    double PlotLeft() const { return XOf(HMin); }
+    double PlotRight() const { return XOf(HMax); }
+    double PlotTop() const { return YOf(PMax); }
+    double PlotBottom() const { return YOf(PMin); }
+    bool InPlot(double x, double y) const {
+        return x >= PlotLeft() && x <= PlotRight() && y >= PlotTop() && y <= PlotBottom();
+    }
+    /// @}
+
 private:
     // Far outside any picture, but inside int: failed states (ErrorValue, p <= 0) stay off-chart.
     static int ToPixel(double v) {

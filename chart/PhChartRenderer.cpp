@@ -2,17 +2,20 @@
 
 #include "CRefrigR744.h"
 #include "PhChartCurves.h"
+#include "PlotClip.h"
 #include "kivStyle.h"
 #include "kivTr.h"
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <utility>
 
 namespace {
@@ -42,29 +45,44 @@ struct TLayout {
     QPointF At(const TChartPoint& p) const { return {M.XOf(p.H), M.YOf(p.P)}; }
 };
 
+// The parts of the line inside the plot area, cut at its edges.
 QPainterPath PathOf(const TLayout& l, const std::vector<TChartPoint>& pts) {
+    QPolygonF line;
+    line.reserve(qsizetype(pts.size()));
+    for (const TChartPoint& pt : pts)
+        line << l.At(pt);
     QPainterPath path;
-    for (std::size_t i = 0; i < pts.size(); ++i) {
-        if (i == 0)
-            path.moveTo(l.At(pts[i]));
-        else
-            path.lineTo(l.At(pts[i]));
-    }
+    for (const QPolygonF& part : ClipPolyline(line, l.Plot))
+        path.addPolygon(part);
     return path;
 }
 
+struct TLineLabel {
+    QPointF Centre;
+    QString Text;
+    QColor Colour;
+};
+
+QFont LabelFont(const TLayout& l) {
+    return kivFont(l.Large ? 11 : 9);
+}
+
+// The box a label covers, with its white halo.
+QRectF LabelBox(const QFontMetricsF& fm, const TLineLabel& label) {
+    QRectF box = fm.boundingRect(label.Text);
+    box.moveCenter(label.Centre);
+    return box.adjusted(-1.5, 0, 1.5, 0);
+}
+
 // A label with a white halo so it reads over the lines behind it.
-void DrawLabel(QPainter& p, const QPointF& centre, const QString& text, const QColor& colour) {
-    const QFontMetricsF fm(p.font());
-    QRectF box = fm.boundingRect(text);
-    box.moveCenter(centre);
-    box.adjust(-1.5, 0, 1.5, 0);
+void DrawLabel(QPainter& p, const TLineLabel& label) {
+    const QRectF box = LabelBox(QFontMetricsF(p.font()), label);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 230));
     p.drawRect(box);
-    p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, text);
+    p.setPen(label.Colour);
+    p.drawText(box, Qt::AlignCenter, label.Text);
     p.restore();
 }
 
@@ -90,8 +108,13 @@ bool Shows(double value, double step) {
     return std::fabs(k - std::round(k)) < 1e-6;
 }
 
+// Numbers in the current language's format, with a true minus sign.
 QString Number(double v, int decimals) {
-    return QString::number(v, 'f', decimals).replace(QLatin1Char('-'), QChar(0x2212));
+    return QLocale().toString(v, 'f', decimals).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+QString NumberG(double v, int digits) {
+    return QLocale().toString(v, 'g', digits).replace(QLatin1Char('-'), QChar(0x2212));
 }
 
 void PaintGrid(QPainter& p, const TLayout& l) {
@@ -137,9 +160,10 @@ bool NearDome(const TLayout& l, const TPhChartCurves& c, const QPointF& q) {
     return false;
 }
 
-void PaintLineLabels(QPainter& p, const TLayout& l, const TPhChartCurves& c) {
-    p.save();
-    p.setFont(kivFont(l.Large ? 11 : 9));
+// Where the lines are labelled, with what: computed apart from painting, so the cycle's point
+// numbers can keep clear of them.
+std::vector<TLineLabel> LineLabels(const TLayout& l, const TPhChartCurves& c) {
+    std::vector<TLineLabel> labels;
     // Isotherms in the dense region near the top, where they are far apart.
     // Hot isotherms crowd together there, so alternate labels sit at two pressures.
     const double tStep = l.Large ? 10 : 20;
@@ -149,7 +173,7 @@ void PaintLineLabels(QPainter& p, const TLayout& l, const TPhChartCurves& c) {
         if (!Shows(line.Value, tStep)) continue;
         const double pLabel = line.Value > 40 && labelled++ % 2 == 1 ? 100 : 135;
         if (PointNearPressure(l, line, pLabel, at))
-            DrawLabel(p, at, Number(line.Value, 0), IsothermColour);
+            labels.push_back({at, Number(line.Value, 0), IsothermColour});
     }
     // Isentropes on the vapour side at medium pressure.
     const double sStep = l.Large ? 0.1 : 0.2;
@@ -157,7 +181,7 @@ void PaintLineLabels(QPainter& p, const TLayout& l, const TPhChartCurves& c) {
         QPointF at;
         if (line.Value >= 1.4 && Shows(line.Value, sStep) && PointNearPressure(l, line, 45, at) &&
             !NearDome(l, c, at))
-            DrawLabel(p, at, Number(line.Value, 2), IsentropeColour);
+            labels.push_back({at, Number(line.Value, 2), IsentropeColour});
     }
     // Isochores where they leave the plot at the top or right.
     for (std::size_t i = 0; i < c.Isochores.size(); ++i) {
@@ -172,14 +196,22 @@ void PaintLineLabels(QPainter& p, const TLayout& l, const TPhChartCurves& c) {
                 any = true;
             }
         }
-        if (any) DrawLabel(p, last, QString::number(line.Value, 'g', 3), IsochoreColour);
+        if (any) labels.push_back({last, NumberG(line.Value, 3), IsochoreColour});
     }
     // Qualities low in the dome.
     for (const TChartLine& line : c.Qualities) {
         QPointF at;
         if (PointNearPressure(l, line, l.Large ? 9 : 8, at))
-            DrawLabel(p, at, Number(line.Value, 1), QualityColour);
+            labels.push_back({at, Number(line.Value, 1), QualityColour});
     }
+    return labels;
+}
+
+void PaintLineLabels(QPainter& p, const TLayout& l, const TPhChartCurves& c) {
+    p.save();
+    p.setFont(LabelFont(l));
+    for (const TLineLabel& label : LineLabels(l, c))
+        DrawLabel(p, label);
     p.restore();
 }
 
@@ -285,17 +317,31 @@ void TPhChartRenderer::Paint(QPainter& p, const TPhChartMapping& mapping) {
     p.restore();
 }
 
+const std::vector<QRectF>& TPhChartRenderer::LabelBoxes(const TPhChartMapping& mapping) {
+    // Asked at every repaint of a cycle: kept per chart size and number format.
+    static std::map<std::pair<int, QString>, std::vector<QRectF>> kept;
+    std::vector<QRectF>& boxes = kept[{mapping.Width, QLocale().decimalPoint()}];
+    if (!boxes.empty()) return boxes;
+    const TLayout l(mapping);
+    const QFontMetricsF fm(LabelFont(l));
+    for (const TLineLabel& label : LineLabels(l, Curves()))
+        boxes.push_back(LabelBox(fm, label));
+    return boxes;
+}
+
 QImage TPhChartRenderer::Picture(const TPhChartMapping& mapping, qreal scale) {
     struct TEntry {
         int Width;
         QSize Pixels;
+        QString Decimal; ///< the labels' numbers follow the language
         QImage Image;
     };
     constexpr std::size_t kept = 6;
     static std::deque<TEntry> cache; // most recently used first
     const QSize pixels(qRound(mapping.Width * scale), qRound(mapping.Height * scale));
+    const QString decimal = QLocale().decimalPoint();
     const auto it = std::find_if(cache.begin(), cache.end(), [&](const TEntry& e) {
-        return e.Width == mapping.Width && e.Pixels == pixels;
+        return e.Width == mapping.Width && e.Pixels == pixels && e.Decimal == decimal;
     });
     if (it != cache.end()) {
         TEntry hit = *it;
@@ -304,11 +350,12 @@ QImage TPhChartRenderer::Picture(const TPhChartMapping& mapping, qreal scale) {
         return hit.Image;
     }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white); // at a scale that is no whole number the last column may stay unpainted
     image.setDevicePixelRatio(double(pixels.width()) / mapping.Width);
     QPainter painter(&image);
     Paint(painter, mapping);
     painter.end();
-    cache.push_front({mapping.Width, pixels, image});
+    cache.push_front({mapping.Width, pixels, decimal, image});
     if (cache.size() > kept) cache.pop_back();
     return image;
 }

@@ -6,6 +6,9 @@
 #include "PhChartMapping.h"
 
 #include <QImage>
+#include <QRectF>
+
+#include <vector>
 
 class QPainter;
 struct TPhChartCurves;
@@ -22,6 +25,9 @@ public:
     /// The enthalpy and entropy reference state, small, below the plot on the left; in the
     /// current language, so it is painted over the picture rather than into it.
     static void PaintReferenceNote(QPainter& painter, const TPhChartMapping& mapping);
+
+    /// The boxes the labels of the chart's lines cover, in the picture's pixels.
+    static const std::vector<QRectF>& LabelBoxes(const TPhChartMapping& mapping);
 
     /// The lines of CO2 in chart units, computed once.
     static const TPhChartCurves& Curves();

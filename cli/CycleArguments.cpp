@@ -1,15 +1,31 @@
 #include "CycleArguments.h"
 
+#include "CaseFile.h"
 #include "CliText.h"
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace cli {
 
 namespace {
 
-enum TSwitchKind { skControlled, skJson, skCsv, skDecimal, skTrace, skVary, skBest, skThreads };
+enum TSwitchKind {
+    skControlled,
+    skJson,
+    skCsv,
+    skDecimal,
+    skTrace,
+    skVary,
+    skBest,
+    skCase,
+    skCapacity,
+    skHeating,
+    skThreads
+};
 
 /// An option that sets no cycle value.
 struct TSwitch {
@@ -21,7 +37,7 @@ struct TSwitch {
     std::string_view Help;
 };
 
-constexpr std::array<TSwitch, 8> Switches{{
+constexpr std::array<TSwitch, 11> Switches{{
     {skControlled, "controlled", "", true, true,
      "high pressure from the optimal-pressure correlation of the gas cooler outlet, as the "
      "window's \"Controlled\" box"},
@@ -35,6 +51,13 @@ constexpr std::array<TSwitch, 8> Switches{{
      "decimal separator of the text output, '.' or ',' [.]"},
     {skTrace, "trace", "", true, true,
      "the ejector's iteration and energy check on standard error"},
+    {skCase, "case", "FILE", true, true,
+     "the variant and settings of a case: the --json output of cycle, or a case the window "
+     "saved; options given beside it override its settings"},
+    {skCapacity, "capacity", "KW", true, true,
+     "size the plant for this cooling capacity in kW: adds the compressor mass flow, shaft "
+     "power, gas cooler duty and suction volume flow"},
+    {skHeating, "heating", "", true, true, "--capacity is the heating (gas cooler) capacity"},
     {skThreads, "threads", "N", false, true, "threads to compute on"},
 }};
 
@@ -163,19 +186,61 @@ private:
         return false;
     }
 
+    /// The settings of the case given with --case; nullopt without one.
+    bool CaseSettings(std::optional<TCycleSettings>& Settings, std::string& Error) const {
+        const auto given = std::find_if(FSwitches.begin(), FSwitches.end(),
+                                        [](const auto& s) { return s.first == skCase; });
+        if (given == FSwitches.end()) return true;
+        std::string text;
+        if (!ReadCaseFile(given->second, text, Error)) return false;
+        TCycleSettings settings;
+        if (!ReadCase(text, settings, Error)) {
+            Error = "--case " + given->second + ": " + Error;
+            return false;
+        }
+        Settings = settings;
+        return true;
+    }
+
+    static bool ReadCaseFile(const std::string& Path, std::string& Text, std::string& Error) {
+        std::error_code code;
+        if (!std::filesystem::is_regular_file(Path, code)) {
+            Error = "--case " + Path + ": no such file";
+            return false;
+        }
+        std::ifstream file(Path, std::ios::binary);
+        Text.assign(std::istreambuf_iterator<char>(file), {});
+        if (!file.good() && !file.eof()) {
+            Error = "--case " + Path + ": cannot be read";
+            return false;
+        }
+        if (Text.size() > MaxCaseFileBytes) {
+            Error = "--case " + Path + ": larger than a case file can be";
+            return false;
+        }
+        return true;
+    }
+
     bool Apply(TCycleArguments& Arguments, std::string& Error) const {
-        if (FVariant.empty()) {
+        std::optional<TCycleSettings> fromCase;
+        if (!CaseSettings(fromCase, Error)) return false;
+        if (FVariant.empty() && !fromCase) {
             Error = "missing variant; valid: " + VariantNames() + " (see frostline-cli " +
                     std::string(CommandName(FCommand)) + " --help)";
             return false;
         }
-        const auto variant = ParseVariant(FVariant);
+        const auto variant = FVariant.empty() ? fromCase->Variant : ParseVariant(FVariant);
         if (!variant) {
             Error = "unknown variant '" + FVariant + "'; valid: " + VariantNames();
             return false;
         }
+        if (fromCase && fromCase->Variant != *variant) {
+            Error = "the case is of the variant " + std::string(VariantName(fromCase->Variant)) +
+                    ", not " + std::string(VariantName(*variant));
+            return false;
+        }
         TCycleArguments a;
-        a.Settings = DefaultSettings(*variant);
+        a.Settings = fromCase ? *fromCase : DefaultSettings(*variant);
         std::array<bool, CycleOptionCount> given{};
         for (const TGivenSetting& s : FSettings) {
             Error = CheckApplies(*s.Parameter, *variant);
@@ -193,10 +258,28 @@ private:
     bool ApplySwitches(TCycleArguments& a, const std::array<bool, CycleOptionCount>& given,
                        std::string& Error) const {
         bool decimal = false;
+        bool heating = false;
         for (const auto& [kind, value] : FSwitches) {
             switch (kind) {
             case skControlled:
                 a.Settings.Controlled = true;
+                break;
+            case skCase:
+                break; // read before the options
+            case skCapacity: {
+                double kW = 0;
+                if (!ParseNumber(value, kW)) {
+                    Error = "--capacity: '" + value + "' is not a number of kW";
+                    return false;
+                }
+                Error = CapacityProblem(kW, "--capacity " + value);
+                if (!Error.empty()) return false;
+                a.Settings.Capacity =
+                    TCapacity{kW, a.Settings.Capacity && a.Settings.Capacity->Heating};
+                break;
+            }
+            case skHeating:
+                heating = true;
                 break;
             case skJson:
             case skCsv: {
@@ -236,6 +319,13 @@ private:
                 }
                 break;
             }
+        }
+        if (heating) {
+            if (!a.Settings.Capacity) {
+                Error = "--heating needs --capacity KW, the heating capacity";
+                return false;
+            }
+            a.Settings.Capacity->Heating = true;
         }
         if (decimal && a.Format != TCycleFormat::Text) {
             Error = "--decimal applies to the text output only, not to --json or --csv";

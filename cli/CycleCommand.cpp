@@ -13,7 +13,7 @@ namespace cli {
 namespace {
 
 constexpr std::string_view UsageHead =
-    R"(Usage: frostline-cli cycle VARIANT [OPTION...] [--json|--csv]
+    R"(Usage: frostline-cli cycle VARIANT|--case FILE [OPTION...] [--json|--csv]
 Computes one transcritical CO2 cycle as a page of the window does and prints its
 state points and results.
 
@@ -37,9 +37,12 @@ eo as given, and "controlled"), "points" (slot, scheme or null, T K, P Pa,
 V m3/kg, H J/kg, S J/(kg K)) and "results" (Qe, W, Qc, h2w in J/kg, COPc, COPh,
 COP_Carnot, second_law_efficiency, X5, liquid_warning, where the variant has
 them m (evaporator mass flow per kg of compressor flow), m/(1+m) (its share of
-the ejector's outlet flow), P_interm Pa, lift Pa, and "warnings", a list of
-texts). Numbers read back exactly. --csv gives the settings in the units of the
-options and the results in kJ/kg and bar.
+the ejector's outlet flow), P_interm Pa, lift Pa, with --capacity mass_flow
+kg/s, compressor_power, cooling_capacity, gas_cooler_duty W and
+suction_volume_flow m3/s, and "warnings", a list of texts); with --capacity the
+parameters add "capacity" (W) and "heating". Numbers read back exactly, and the
+object is a case: cycle --case FILE computes it again. --csv gives the settings
+in the units of the options and the results in kJ/kg, bar, kW and m3/h.
 
 Exit status: 0 done; 1 a program error while computing; 2 bad input, settings
 outside the page's limits, or settings that give no valid cycle (one line on
@@ -49,7 +52,8 @@ could not be written whole (one line on standard error).
 Examples:
   frostline-cli cycle one-stage --te -10 --pg 100 --tgo 35
   frostline-cli cycle gas-bypass --tim 5 --controlled
-  frostline-cli cycle ejector --ejector-eff 40 --json
+  frostline-cli cycle ejector --ejector-eff 40 --json > case.json
+  frostline-cli cycle --case case.json --capacity 10
 )";
 
 } // namespace

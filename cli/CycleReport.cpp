@@ -44,6 +44,9 @@ public:
             if (!p.Unit.empty()) line += " " + std::string(p.Unit);
             if (p.Option == coPg && s.Controlled) line += " (controlled)";
         }
+        if (s.Capacity)
+            line += ", capacity " + Shortest(s.Capacity->kW) + " kW " +
+                    (s.Capacity->Heating ? "heating" : "cooling");
         FOut << line << "\n\n";
     }
 
@@ -69,10 +72,10 @@ public:
         FOut << "\n";
     }
 
-    void Results(const TCycleVariant v, const TCycleSummary& s) {
+    void Results(const TCycleSettings& Used, const TCycleSummary& s) {
         for (const TCycleResultInfo& r : CycleResults())
-            if ((r.Outputs & roText) && HasResult(r, v))
-                Line(std::string(ResultText(r, v)), Value(r, r.Value(s)));
+            if ((r.Outputs & roText) && Shows(r, Used))
+                Line(std::string(ResultText(r, Used.Variant)), Value(r, r.Value(s)));
         for (const std::string& w : s.Warnings)
             FOut << "warning: " << w << "\n";
     }
@@ -86,11 +89,10 @@ private:
         const std::size_t dot = text.find('.');
         return dot == std::string::npos ? text : text.replace(dot, 1, FDecimal);
     }
-    /// kJ/kg and bar with two decimals, numbers without a unit with three.
     std::string Value(const TCycleResultInfo& r, double SI) const {
         if (r.Unit == TResultUnit::Flag) return SI != 0 ? "yes" : "no";
         const std::string_view unit = ResultUnitName(r.Unit);
-        const std::string number = Fixed(InResultUnit(r.Unit, SI), unit.empty() ? 3 : 2);
+        const std::string number = Fixed(InResultUnit(r.Unit, SI), ResultDecimals(r.Unit));
         return unit.empty() ? number : number + " " + std::string(unit);
     }
     void Line(const std::string& Name, const std::string& Value) {
@@ -110,7 +112,7 @@ void WriteCycleText(const TCycleOutcome& Outcome, const TCycleRunner& Runner,
     TTextWriter text(DecimalSeparator, Out);
     text.Settings(Outcome.Used);
     text.Points(Outcome.Points, Runner.Captions(DecimalSeparator));
-    text.Results(v, Outcome.Summary);
+    text.Results(Outcome.Used, Outcome.Summary);
 }
 
 } // namespace cli

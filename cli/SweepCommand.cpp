@@ -72,8 +72,8 @@ int RunSweepCommand(const std::vector<std::string>& Args, std::ostream& Out, std
     // The trace's one sink takes the lines of one thread at a time.
     TCycleStudy study(a.Trace ? 1 : a.Threads);
     const TCycleTrace trace(a.Trace, Err);
-    Out << CsvParameterHeader(CycleParameters()[option]) << ','
-        << CsvResultHeader(a.Settings.Variant) << '\n';
+    Out << CsvParameterHeader(CycleParameters()[option]) << ',' << CsvResultHeader(a.Settings)
+        << '\n';
     std::vector<TSweepSample> samples(values.size());
     std::vector<std::string> rows;
     for (std::size_t first = 0; first < values.size(); first += RowsPerBlock) {

@@ -62,17 +62,18 @@ void CheckEjectorLimits(TEjectorPage& page, TEjectorControls& controls,
     controls.TgoCorrection = {};
     if (!controls.CBControlled) {
         const double Pg = OptionToSI(coPg, controls.TBPg.Position);
-        const int from = controls.TBTgo.Position;
+        const double from = controls.TBTgo.Position;
         const char* why = Pg >= refrig.PCK() ? LimitSupercritical(page, controls, refrig, Pg)
                                              : LimitSubcritical(controls, refrig, Pg);
         if (why && controls.TBTgo.Position != from)
-            controls.TgoCorrection = {why,
-                                      {{double(from), 0},
-                                       {double(controls.TBTgo.Position), 0},
-                                       {double(controls.TBPg.Position), 0}}};
+            controls.TgoCorrection = {
+                why,
+                {{from, DecimalsOf(from)},
+                 {controls.TBTgo.Position, 0},
+                 {controls.TBPg.Position, DecimalsOf(controls.TBPg.Position)}}};
         page.FTgOEjector = OptionToSI(coTgo, controls.TBTgo.Position);
         controls.LblTgo = SliderCaption(tr(std::string(CycleOption(coTgo).Caption)),
-                                        controls.TBTgo.Position, " \u00b0C");
+                                        controls.TBTgo.Position, " \u00b0C", ".");
     }
     controls.FInternalCall = false;
 }

@@ -27,6 +27,6 @@ void CheckGasBypassLimits(TGasBypassPage& page, TGasBypassControls& controls,
     }
     page.FTimGasBypass = OptionToSI(coTim, controls.TBTim.Position);
     controls.LblTim = SliderCaption(tr(std::string(CycleOption(coTim).Caption)),
-                                    controls.TBTim.Position, " \u00b0C");
+                                    controls.TBTim.Position, " \u00b0C", ".");
     controls.FInternalCall = false;
 }

@@ -3,8 +3,10 @@
 #include "CycleEnergies.h"
 #include "kivUnitConv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -25,11 +27,12 @@ public:
         return std::isfinite(value) ? FormatFixed(value, decimals, FSeparator) : NoValue;
     }
 
-    /// "t°C,p bar": no blank after the comma.
+    /// "t °C / p bar": one form for every label, unambiguous where the comma is the decimal
+    /// sign.
     std::string TemperaturePressure(double T, double P) const {
-        return Temperature(T) + Celsius + "," + Pressure(P) + " bar";
+        return TemperatureOnly(T) + " / " + Pressure(P) + " bar";
     }
-    std::string TemperatureOnly(double T) const { return Temperature(T) + Celsius; }
+    std::string TemperatureOnly(double T) const { return Temperature(T) + " " + Celsius; }
 
 private:
     std::string_view FSeparator;
@@ -53,8 +56,19 @@ std::string FormatFixed(double value, int decimals, std::string_view decimalSepa
     return text;
 }
 
-std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix) {
-    return translatedTitle + ": " + std::to_string(value) + std::string(suffix);
+int DecimalsOf(double value) {
+    for (int decimals = 0; decimals < SliderDecimals; ++decimals) {
+        const double scaled = value * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::fabs(scaled)))
+            return decimals;
+    }
+    return SliderDecimals;
+}
+
+std::string SliderCaption(const std::string& translatedTitle, double value, std::string_view suffix,
+                          std::string_view decimalSeparator) {
+    return translatedTitle + ": " + FormatFixed(value, DecimalsOf(value), decimalSeparator) +
+           std::string(suffix);
 }
 
 TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decimalSeparator) {
@@ -62,11 +76,10 @@ TPageCaptions OneStageCaptions(const TOneStagePage& page, std::string_view decim
     const auto& T = page.T;
     const auto& P = page.P;
     TPageCaptions c;
-    // Only the slot-1 caption has a blank before the degree sign; slot 4 has two lines.
-    c.Point[1] = f.Temperature(T[1]) + " " + Celsius + "," + f.Pressure(P[1]) + " bar";
-    for (int slot : {2, 3, 5, 6})
+    for (int slot : {1, 2, 3, 5, 6})
         c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
-    c.Point[4] = f.TemperatureOnly(T[4]) + "\n\r" + f.Pressure(P[4]) + " bar";
+    // Beside the valve there is room for two lines only.
+    c.Point[4] = f.TemperatureOnly(T[4]) + "\n" + f.Pressure(P[4]) + " bar";
     SetEnergies(c, f, CycleEnergies(page));
     return c;
 }
@@ -76,7 +89,7 @@ TPageCaptions GasBypassCaptions(const TGasBypassPage& page, std::string_view dec
     const auto& T = page.FT;
     const auto& P = page.FP;
     TPageCaptions c;
-    c.Point[1] = f.Temperature(T[1]) + " " + Celsius;
+    c.Point[1] = f.TemperatureOnly(T[1]);
     c.Point[4] = f.TemperatureOnly(T[4]);
     for (int slot : {2, 3, 5, 6, 8})
         c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
@@ -97,7 +110,7 @@ TPageCaptions EjectorCaptions(const TEjectorPage& page, std::string_view decimal
     for (int slot : {2, 3, 5, 6, 8})
         c.Point[slot] = f.TemperaturePressure(T[slot], P[slot]);
     // Slots 10 and 11 hold the same state.
-    c.Point[10] = f.TemperatureOnly(T[11]) + "," + f.Pressure(P[10]) + " bar";
+    c.Point[10] = f.TemperaturePressure(T[11], P[10]);
     SetEnergies(c, f, CycleEnergies(page));
     c.MassFlowFraction = f.Fraction(page.FmEjector);
     c.PressureLift = f.Fixed((P[5] - P[8]) / 100000.0, 1) + " bar";

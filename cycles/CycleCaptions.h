@@ -3,6 +3,7 @@
 // the main window and the command-line tool. Built from the SI state of a fresh computation,
 // before the paint handler converts pressures and enthalpies for drawing.
 #include "CyclePages.h"
+#include "NumberText.h"
 #include "Slots.h"
 
 #include <string>
@@ -12,8 +13,16 @@
 /// is written without a minus sign.
 std::string FormatFixed(double value, int decimals, std::string_view decimalSeparator);
 
-/// Caption of a slider panel: translated title, ": ", whole-number value, suffix.
-std::string SliderCaption(const std::string& translatedTitle, int value, std::string_view suffix);
+/// Caption of a slider panel: translated title, ": ", the value with the decimals it needs (at
+/// most SliderDecimals), suffix.
+std::string SliderCaption(const std::string& translatedTitle, double value, std::string_view suffix,
+                          std::string_view decimalSeparator);
+
+/// Most decimals a typed slider value keeps in its caption.
+inline constexpr int SliderDecimals = 3;
+
+/// The decimals value needs, up to SliderDecimals: 0 for 92, 1 for 92.5.
+int DecimalsOf(double value);
 
 struct TPageCaptions {
     /// Text of the point label in each slot; empty where the slot has no label.

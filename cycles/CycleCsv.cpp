@@ -19,23 +19,31 @@ int VariantsWith(const TCycleResultInfo& r) {
     return count;
 }
 
-/// A variant's columns begin with those of the plants that have fewer results.
-TResultList ColumnsOf(TCycleVariant v) {
+/// A variant's columns begin with those of the plants that have fewer results; those of the
+/// plant's size come last.
+TResultList ColumnsOf(TCycleVariant v, bool sized) {
+    TCycleSettings settings;
+    settings.Variant = v;
+    if (sized) settings.Capacity = TCapacity{1, false};
     TResultList columns;
     for (const TCycleResultInfo& r : CycleResults())
-        if ((r.Outputs & roCsv) && HasResult(r, v)) columns.push_back(&r);
+        if ((r.Outputs & roCsv) && Shows(r, settings)) columns.push_back(&r);
     std::stable_sort(columns.begin(), columns.end(),
                      [](const TCycleResultInfo* a, const TCycleResultInfo* b) {
+                         if (a->Sized != b->Sized) return b->Sized;
                          return VariantsWith(*a) > VariantsWith(*b);
                      });
     return columns;
 }
 
-const TResultList& Columns(TCycleVariant v) {
-    static const std::array<TResultList, 3> columns{ColumnsOf(TCycleVariant::OneStage),
-                                                    ColumnsOf(TCycleVariant::GasBypass),
-                                                    ColumnsOf(TCycleVariant::Ejector)};
-    return columns[static_cast<std::size_t>(v) - 1];
+const TResultList& Columns(const TCycleSettings& s) {
+    static const std::array<std::array<TResultList, 3>, 2> columns{{
+        {ColumnsOf(TCycleVariant::OneStage, false), ColumnsOf(TCycleVariant::GasBypass, false),
+         ColumnsOf(TCycleVariant::Ejector, false)},
+        {ColumnsOf(TCycleVariant::OneStage, true), ColumnsOf(TCycleVariant::GasBypass, true),
+         ColumnsOf(TCycleVariant::Ejector, true)},
+    }};
+    return columns[s.Capacity ? 1 : 0][static_cast<std::size_t>(s.Variant) - 1];
 }
 
 /// A text cell, quoted when it holds a separator or a quote.
@@ -71,9 +79,9 @@ std::string CsvNumber(double Value) {
     return FormatShortest(Value);
 }
 
-std::string CsvResultHeader(TCycleVariant Variant) {
+std::string CsvResultHeader(const TCycleSettings& Settings) {
     std::string header;
-    for (const TCycleResultInfo* r : Columns(Variant)) {
+    for (const TCycleResultInfo* r : Columns(Settings)) {
         const std::string_view unit = ResultUnitName(r->Unit);
         header += std::string(r->Key) + (unit.empty() ? "" : " [" + std::string(unit) + "]") + ",";
     }
@@ -81,7 +89,7 @@ std::string CsvResultHeader(TCycleVariant Variant) {
 }
 
 std::string CsvResultCells(const TCycleOutcome& Outcome) {
-    const TResultList& columns = Columns(Outcome.Used.Variant);
+    const TResultList& columns = Columns(Outcome.Used);
     if (Outcome.Status != TCycleStatus::Valid)
         return std::string(columns.size() + 1, ',') + CsvText(Outcome.Reason);
     // One string grown in place: a sweep writes this for every row.
@@ -106,5 +114,10 @@ std::string CycleCsv(const TCycleOutcome& Outcome) {
     }
     header += ToolText("controlled,");
     row += s.Controlled ? ToolText("yes,") : ToolText("no,");
-    return header + CsvResultHeader(s.Variant) + "\n" + row + CsvResultCells(Outcome) + "\n";
+    if (s.Capacity) {
+        header += ToolText("capacity [kW],heating,");
+        row += CsvNumber(s.Capacity->kW) +
+               (s.Capacity->Heating ? ToolText(",yes,") : ToolText(",no,"));
+    }
+    return header + CsvResultHeader(s) + "\n" + row + CsvResultCells(Outcome) + "\n";
 }

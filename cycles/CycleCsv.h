@@ -12,11 +12,12 @@ std::string CsvUnit(const TCycleOptionInfo& Option);
 std::string CsvNumber(double Value);
 
 /// The CSV results of CycleResults that the variant has, those of every variant first, then
-/// those of gas-bypass and ejector, then those of the ejector alone; then "warnings" (of a
-/// valid cycle, separated by "; ") and "problem", the reason of a refused or failed cycle,
-/// whose result cells stay empty.
-std::string CsvResultHeader(TCycleVariant Variant);
+/// those of gas-bypass and ejector, then those of the ejector alone, then with a capacity those
+/// of the plant's size; then "warnings" (of a valid cycle, separated by "; ") and "problem",
+/// the reason of a refused or failed cycle, whose result cells stay empty.
+std::string CsvResultHeader(const TCycleSettings& Settings);
 std::string CsvResultCells(const TCycleOutcome& Outcome);
 
-/// Header and one row: every option of the variant, "controlled", then the results.
+/// Header and one row: every option of the variant, "controlled", the capacity (kW) and
+/// "heating" when given, then the results.
 std::string CycleCsv(const TCycleOutcome& Outcome);

@@ -2,6 +2,7 @@
 
 #include "CycleResults.h"
 #include "NumberText.h"
+#include "kivUnitConv.h"
 
 #include <cmath>
 
@@ -40,7 +41,12 @@ std::string JsonParameters(const TCycleSettings& s) {
     for (const TCycleOptionInfo& o : CycleOptions)
         if (AppliesTo(o.Option, s.Variant))
             text += JsonPair(o.Name, JsonNumber(OptionToSI(o.Option, s[o.Option]))) + ", ";
-    return "{" + text + JsonPair(ToolText("controlled"), JsonBool(s.Controlled)) + "}";
+    text += JsonPair(ToolText("controlled"), JsonBool(s.Controlled));
+    // The plant's size, so that the object is a case that reads back whole.
+    if (s.Capacity)
+        text += ", " + JsonPair(ToolText("capacity"), JsonNumber(s.Capacity->kW * kiv::JPerKJ)) +
+                ", " + JsonPair(ToolText("heating"), JsonBool(s.Capacity->Heating));
+    return "{" + text + "}";
 }
 
 std::string JsonPoint(const TStatePoint& p) {
@@ -51,10 +57,10 @@ std::string JsonPoint(const TStatePoint& p) {
            JsonPair("S", JsonNumber(p.S)) + "}";
 }
 
-std::string JsonResults(const TCycleSummary& s, TCycleVariant v) {
+std::string JsonResults(const TCycleSummary& s, const TCycleSettings& Used) {
     std::string text;
     for (const TCycleResultInfo& r : CycleResults()) {
-        if (!(r.Outputs & roJson) || !HasResult(r, v)) continue;
+        if (!(r.Outputs & roJson) || !Shows(r, Used)) continue;
         const double value = r.Value(s);
         text += JsonPair(r.Key,
                          r.Unit == TResultUnit::Flag ? JsonBool(value != 0) : JsonNumber(value)) +
@@ -76,6 +82,6 @@ std::string CycleJson(const TCycleOutcome& Outcome) {
                        ToolText(",\n  \"points\": [");
     for (std::size_t i = 0; i < Outcome.Points.size(); ++i)
         text += (i ? ",\n    " : "\n    ") + JsonPoint(Outcome.Points[i]);
-    return text + "\n  ],\n  " + JsonPair(ToolText("results"), JsonResults(Outcome.Summary, v)) +
-           "\n}\n";
+    return text + "\n  ],\n  " +
+           JsonPair(ToolText("results"), JsonResults(Outcome.Summary, Outcome.Used)) + "\n}\n";
 }

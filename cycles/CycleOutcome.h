@@ -24,6 +24,7 @@ struct TCycleSummary {
     std::optional<double> EvaporatorShare; ///< m / (1 + m): of the ejector's outlet flow
     std::optional<double> PInterm;         ///< Pa, receiver or separator pressure
     std::optional<double> Lift;            ///< Pa, ejector outlet above the evaporator
+    std::optional<TCapacityResults> Capacity; ///< when the settings give a capacity
 };
 
 enum class TCycleStatus {

@@ -2,6 +2,8 @@
 
 #include "kivUnitConv.h"
 
+#include <cmath>
+
 namespace {
 
 using TNames = std::array<std::string_view, 3>;
@@ -11,6 +13,11 @@ constexpr TNames Everywhere(std::string_view Name) {
 }
 
 constexpr unsigned AllOutputs = roText | roJson | roCsv;
+
+/// A result of the plant's size; not a number where the cycle gave none.
+double AtCapacity(const TCycleSummary& s, double TCapacityResults::*Field) {
+    return s.Capacity ? (*s.Capacity).*Field : std::nan("");
+}
 
 const std::array<TCycleResultInfo, CycleResultCount> Results{{
     {"Qe", Everywhere("Qe"), TResultUnit::EnergyPerMass, AllOutputs,
@@ -65,6 +72,25 @@ const std::array<TCycleResultInfo, CycleResultCount> Results{{
      TResultUnit::Pressure,
      AllOutputs,
      [](const TCycleSummary& s) { return s.Lift.value(); }},
+    // The plant at its capacity.
+    {ToolText("mass_flow"), Everywhere(ToolText("compressor mass flow")), TResultUnit::MassFlow,
+     AllOutputs, [](const TCycleSummary& s) { return AtCapacity(s, &TCapacityResults::MassFlow); },
+     true},
+    {ToolText("compressor_power"), Everywhere(ToolText("compressor shaft power")),
+     TResultUnit::Power, AllOutputs,
+     [](const TCycleSummary& s) { return AtCapacity(s, &TCapacityResults::CompressorPower); },
+     true},
+    {ToolText("cooling_capacity"), Everywhere(ToolText("cooling capacity (evaporator)")),
+     TResultUnit::Power, AllOutputs,
+     [](const TCycleSummary& s) { return AtCapacity(s, &TCapacityResults::CoolingCapacity); },
+     true},
+    {ToolText("gas_cooler_duty"), Everywhere(ToolText("gas cooler duty")), TResultUnit::Power,
+     AllOutputs,
+     [](const TCycleSummary& s) { return AtCapacity(s, &TCapacityResults::GasCoolerDuty); }, true},
+    {ToolText("suction_volume_flow"), Everywhere(ToolText("suction volume flow")),
+     TResultUnit::VolumeFlow, AllOutputs,
+     [](const TCycleSummary& s) { return AtCapacity(s, &TCapacityResults::SuctionVolumeFlow); },
+     true},
 }};
 
 } // namespace
@@ -81,12 +107,38 @@ bool HasResult(const TCycleResultInfo& Result, TCycleVariant Variant) {
     return !ResultText(Result, Variant).empty();
 }
 
+bool Shows(const TCycleResultInfo& Result, const TCycleSettings& Settings) {
+    return HasResult(Result, Settings.Variant) && (!Result.Sized || Settings.Capacity);
+}
+
+int ResultDecimals(TResultUnit Unit) {
+    switch (Unit) {
+    case TResultUnit::EnergyPerMass:
+    case TResultUnit::Pressure:
+        return 2;
+    case TResultUnit::MassFlow:
+        return 4;
+    case TResultUnit::Power:
+    case TResultUnit::VolumeFlow:
+    case TResultUnit::Ratio:
+    case TResultUnit::Flag:
+        break;
+    }
+    return 3;
+}
+
 std::string_view ResultUnitName(TResultUnit Unit) {
     switch (Unit) {
     case TResultUnit::EnergyPerMass:
         return "kJ/kg";
     case TResultUnit::Pressure:
         return "bar";
+    case TResultUnit::MassFlow:
+        return "kg/s";
+    case TResultUnit::Power:
+        return "kW";
+    case TResultUnit::VolumeFlow:
+        return "m3/h";
     case TResultUnit::Ratio:
     case TResultUnit::Flag:
         break;
@@ -100,6 +152,11 @@ double InResultUnit(TResultUnit Unit, double Value) {
         return Value / kiv::JPerKJ;
     case TResultUnit::Pressure:
         return Value / kiv::PaPerBar;
+    case TResultUnit::Power:
+        return Value / kiv::JPerKJ;
+    case TResultUnit::VolumeFlow:
+        return Value * SecondsPerHour;
+    case TResultUnit::MassFlow:
     case TResultUnit::Ratio:
     case TResultUnit::Flag:
         break;

@@ -13,7 +13,10 @@ enum class TResultUnit {
     EnergyPerMass, ///< J/kg; kJ/kg in the text and CSV
     Pressure,      ///< Pa; bar in the text and CSV
     Ratio,         ///< no unit
-    Flag           ///< 1 or 0; yes/no in the text and CSV, true/false in JSON
+    Flag,          ///< 1 or 0; yes/no in the text and CSV, true/false in JSON
+    MassFlow,      ///< kg/s
+    Power,         ///< W; kW in the text and CSV
+    VolumeFlow     ///< m3/s; m3/h in the text and CSV
 };
 
 /// The outputs that show a result.
@@ -27,9 +30,10 @@ struct TCycleResultInfo {
     TResultUnit Unit;
     unsigned Outputs; ///< TResultOutput bits
     double (*Value)(const TCycleSummary&);
+    bool Sized = false; ///< only for a plant sized for a capacity
 };
 
-inline constexpr int CycleResultCount = 15;
+inline constexpr int CycleResultCount = 20;
 
 /// In the order of the text and JSON outputs.
 const std::array<TCycleResultInfo, CycleResultCount>& CycleResults();
@@ -37,8 +41,15 @@ const std::array<TCycleResultInfo, CycleResultCount>& CycleResults();
 /// The result's name in the text output of the variant; "" where the variant has no such result.
 std::string_view ResultText(const TCycleResultInfo& Result, TCycleVariant Variant);
 bool HasResult(const TCycleResultInfo& Result, TCycleVariant Variant);
+/// Whether the outputs of a cycle computed for Settings show the result: the variant has it,
+/// and a result of the plant's size needs a capacity.
+bool Shows(const TCycleResultInfo& Result, const TCycleSettings& Settings);
 
-/// "kJ/kg", "bar" or "".
+/// Decimals of the text output: 2 for kJ/kg and bar, 3 for kW, m3/h and numbers without a
+/// unit, 4 for kg/s.
+int ResultDecimals(TResultUnit Unit);
+
+/// "kJ/kg", "bar", "kg/s", "kW", "m3/h" or "".
 std::string_view ResultUnitName(TResultUnit Unit);
 
 /// The SI value in the unit of the text and CSV outputs.

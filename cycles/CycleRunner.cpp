@@ -220,7 +220,7 @@ int TCycleRunner::TState::EjectorGasCoolerLimit(double PgBar, double PInterm) {
         controls.TBTgo.Position = controls.TBTgo.Max;
         LimitScratch->P_interm = PInterm;
         CheckEjectorLimits(*LimitScratch, controls, Refrig, Untranslated);
-        limit = std::min(limit, controls.TBTgo.Position);
+        limit = std::min(limit, static_cast<int>(controls.TBTgo.Position));
     }
     return limit;
 }
@@ -256,6 +256,9 @@ TCycleOutcome TCycleRunner::TState::Run(TPage& page, const TCycleSettings& s) {
     }
     if (!verdict.Valid()) return refuse(Explained(verdict.Reason, page, s.Variant));
     outcome.Summary = Summary(page, verdict);
+    if (s.Capacity)
+        outcome.Summary.Capacity =
+            CapacityResults(*s.Capacity, outcome.Summary.Energies, States(page).V[1]);
     outcome.Points = PointsOf(States(page), s.Variant);
     return outcome;
 }

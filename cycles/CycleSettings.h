@@ -1,6 +1,7 @@
 #pragma once
 // One cycle to compute, as the command-line tool and the tests name it: the variant and every
 // option's value in the option's unit, and the page fields these values set.
+#include "CycleCapacity.h"
 #include "CycleOptions.h"
 #include "CyclePages.h"
 #include "PointNumbering.h"
@@ -13,10 +14,12 @@
 struct TCycleSettings {
     TCycleVariant Variant = TCycleVariant::OneStage;
     std::array<double, CycleOptionCount> Values{};
-    bool Controlled = false; ///< pg from the optimal-pressure correlation of tgo
+    bool Controlled = false;           ///< pg from the optimal-pressure correlation of tgo
+    std::optional<TCapacity> Capacity; ///< the plant's size; none: per kg only
 
     double operator[](TCycleOption Option) const { return Values[Option]; }
     double& operator[](TCycleOption Option) { return Values[Option]; }
+    bool operator==(const TCycleSettings&) const = default;
 };
 
 /// The page's start values.

@@ -1,6 +1,7 @@
 #pragma once
-// A slider's position held as a plain value, so the limit checks and the optimal-pressure step
-// run without a window; the main window binds its widget to it through OnChange.
+// A slider's value held as a plain number, so the limit checks and the optimal-pressure step
+// run without a window; the main window binds its widget to it through OnChange. The value is
+// exact (a typed 92.5 bar stays 92.5); the widget shows the nearest step.
 #include "CycleOptions.h"
 
 #include <algorithm>
@@ -16,13 +17,13 @@ struct TSliderValue {
 
     int Min;
     int Max;
-    int Position;
+    double Position; ///< in the option's unit
     /// Called when the program moved the position to a different value.
-    std::function<void(int)> OnChange;
+    std::function<void(double)> OnChange;
 
-    /// Moves to a whole number, clamped to the range as the slider itself does.
-    void MoveTo(double wholeNumber) {
-        const int p = static_cast<int>(std::clamp(wholeNumber, double(Min), double(Max)));
+    /// Moves to a value, clamped to the range as the slider itself does.
+    void MoveTo(double value) {
+        const double p = std::clamp(value, double(Min), double(Max));
         if (p == Position) return;
         Position = p;
         if (OnChange) OnChange(p);

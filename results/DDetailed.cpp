@@ -2,11 +2,13 @@
 
 #include "CycleDrawing.h"
 
+#include "ChartReadout.h"
 #include "CkivSortStringGrid.h"
 #include "CkivTranslator.h"
 #include "CycleCaptions.h"
 #include "CyclePlot.h"
 #include "PhChartRenderer.h"
+#include "PlantSheet.h"
 #include "SchemeView.h"
 #include "kivExportToExcel.h"
 #include "kivPictureFile.h"
@@ -23,8 +25,12 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
@@ -75,19 +81,28 @@ public:
 
 } // namespace
 
-// The chart picture with the cycle, painted at the screen's pixel ratio.
+// The chart picture with the cycle, painted at the screen's pixel ratio and scaled to the
+// view; the mouse over it shows the state in the window's readout line.
 class TDetailedChartView : public QWidget {
 public:
-    TDetailedChartView(const TDetailedDlg& dlg, QWidget* parent) : QWidget(parent), FDlg(dlg) {}
+    TDetailedChartView(TDetailedDlg& dlg, QWidget* parent) : QWidget(parent), FDlg(dlg) {
+        setMouseTracking(true);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        const double scale = FDlg.ChartScale();
+        p.scale(scale, scale);
         FDlg.PaintDiagram(p);
     }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        FDlg.ReadoutLine->setText(ChartReadout(FDlg.Mapping(), e->position() / FDlg.ChartScale()));
+    }
+    void leaveEvent(QEvent*) override { FDlg.ReadoutLine->clear(); }
 
 private:
-    const TDetailedDlg& FDlg;
+    TDetailedDlg& FDlg;
 };
 
 TDetailedDlg::TDetailedDlg(QWidget* parent)
@@ -108,6 +123,11 @@ void TDetailedDlg::FormCreate() {
     PCMain = new QTabWidget(this);
     PCMain->setObjectName("PCMain");
     layout->addWidget(PCMain, 1);
+    ReadoutLine = new QLabel(this);
+    ReadoutLine->setObjectName("ReadoutLine");
+    ReadoutLine->setContentsMargins(4, 2, 4, 2);
+    ReadoutLine->setMinimumHeight(ReadoutLine->fontMetrics().height() + 4);
+    layout->addWidget(ReadoutLine);
     CreateChartPage();
     CreateStatePointsPage();
     kivTranslator().TranslateComponent(this);
@@ -173,8 +193,10 @@ void TDetailedDlg::CreateChartPage() {
     ScrollBox1->setBackgroundRole(QPalette::Base);
     ILPh = new TDetailedChartView(*this, ScrollBox1);
     ILPh->setObjectName("ILPh");
-    ILPh->setFixedSize(ChartViewSize);
+    ILPh->setMinimumSize(ChartViewSize);
+    ILPh->resize(ChartViewSize);
     ScrollBox1->setWidget(ILPh);
+    ScrollBox1->setWidgetResizable(true);
     layout->addWidget(ScrollBox1);
     PCMain->addTab(TabSheet1, "Log(p)-h");
 }
@@ -232,6 +254,7 @@ void TDetailedDlg::CreateStatePointsPage() {
     SGStatePoints = new TkivSortStringGrid(Panel2);
     SGStatePoints->setObjectName("SGStatePoints");
     SGStatePoints->viewport()->installEventFilter(this);
+    SGStatePoints->installEventFilter(this); // Ctrl+C copies the selection as text
     SetupGrid();
     gridLayout->addWidget(SGStatePoints);
     layout->addWidget(Panel2);
@@ -314,6 +337,7 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
     TkivSortStringGrid& g = *SGStatePoints;
     g.Clear();
     g.ClearAlign();
+    FExact.clear();
     for (int c = 0; c < TableCols; ++c) {
         g.FixedColumnAlign().append(QStringLiteral("2"));
         g.ColumnAlign().append(QStringLiteral("1"));
@@ -338,41 +362,80 @@ void TDetailedDlg::FillTable(TCycleVariant variant, const TStates& s, double X5)
         if (table[k].SchemeNumber == 0) continue;
         ++row;
         g.SetCells(0, row, QString::number(row));
-        g.SetCells(1, row, Fixed(kiv::KToC(s.T[k]), 2));
-        g.SetCells(2, row, Fixed(s.P[k], 2));
-        g.SetCells(3, row, Fixed(s.V[k], 4));
-        g.SetCells(4, row, Fixed(1.0 / s.V[k], 1));
-        g.SetCells(5, row, Fixed(s.H[k], 1));
-        g.SetCells(6, row, Fixed(s.S[k] / 1000.0, 2));
+        SetValue(1, row, kiv::KToC(s.T[k]), 2);
+        SetValue(2, row, s.P[k], 2);
+        SetValue(3, row, s.V[k], 4);
+        SetValue(4, row, 1.0 / s.V[k], 1);
+        SetValue(5, row, s.H[k], 1);
+        SetValue(6, row, s.S[k] / 1000.0, 2);
     }
 
-    int extra = row + 2;
-    g.SetCells(0, extra, QStringLiteral("h2w [kJ/kg]:"));
-    g.SetCells(1, extra, Fixed(Fh2w / 1000.0, 1));
-    FCarnotRow = ++extra;
-    g.SetCells(0, extra, QStringLiteral("COP_Carnot [-]:"));
-    g.SetCells(1, extra, Fixed(FVerdict.CarnotCOP, 2));
-    g.SetCells(0, ++extra, QStringLiteral("eta_II [-]:"));
-    g.SetCells(1, extra, Fixed(FVerdict.SecondLawEfficiency, 3));
+    // Below an empty row: one named result per row, name with its unit, value beside it.
+    int extra = row + 1;
+    auto line = [&](const QString& name, double value, int decimals) {
+        g.SetCells(0, ++extra, name);
+        SetValue(1, extra, value, decimals);
+        return extra;
+    };
+    line(kivTr("Compressor outlet h2w [kJ/kg]"), Fh2w / 1000.0, 1);
+    FCarnotRow = line(kivTr("Carnot COP"), FVerdict.CarnotCOP, 2);
+    line(kivTr("Second-law efficiency"), FVerdict.SecondLawEfficiency, 3);
     // X5 = 1 / (1 + m) on the ejector page, 1 - m on the gas-bypass page.
     FFlowRow = FShareRow = -1;
-    if (variant != TCycleVariant::OneStage) {
-        FFlowRow = ++extra;
-        g.SetCells(0, extra, QStringLiteral("m [-]:"));
-        g.SetCells(1, extra,
-                   Fixed(variant == TCycleVariant::Ejector ? (1.0 - X5) / X5 : 1.0 - X5, 3));
-    }
+    if (variant != TCycleVariant::OneStage)
+        FFlowRow = line(kivTr("Evaporator flow m [kg/kg]"),
+                        variant == TCycleVariant::Ejector ? (1.0 - X5) / X5 : 1.0 - X5, 3);
     if (variant == TCycleVariant::Ejector) {
-        FShareRow = ++extra;
-        g.SetCells(0, extra, QStringLiteral("m/(1+m) [-]:"));
-        g.SetCells(1, extra, Fixed(1.0 - X5, 3));
-        ++extra;
+        FShareRow = line(kivTr("Evaporator share m/(1+m)"), 1.0 - X5, 3);
         // Slot 9 repeats the evaporator outlet: the lift from evaporation to separator pressure.
-        g.SetCells(0, extra, QStringLiteral("p_lift [bar]:"));
-        g.SetCells(1, extra, Fixed(s.P[5] - s.P[8], 3));
+        line(kivTr("Pressure lift [bar]"), s.P[5] - s.P[8], 3);
     }
+    if (FPlant) AddPlantRows(extra);
     g.SetRowCount(extra + 1);
     AddReasonRow(extra + 2);
+}
+
+// The energies and COPs of the page, and what its capacity asks of the plant. A cycle that is
+// not valid shows dashes for them all.
+void TDetailedDlg::AddPlantRows(int& extra) {
+    TkivSortStringGrid& g = *SGStatePoints;
+    const TDetailedPlant& p = *FPlant;
+    const bool valid = FVerdict.Valid();
+    auto line = [&](const QString& name, double value, int decimals) {
+        g.SetCells(0, ++extra, name);
+        SetValue(1, extra, valid ? value : std::nan(""), decimals);
+    };
+    line(QString::fromUtf8(kivNoTr("Qe [kJ/kg]")), p.Energies.Qe / 1000.0, 2);
+    line(QStringLiteral("W [kJ/kg]"), p.Energies.W / 1000.0, 2);
+    line(QString::fromUtf8(kivNoTr("Qc [kJ/kg]")), p.Energies.Qc / 1000.0, 2);
+    line(QStringLiteral("COPc"), p.COPc, 2);
+    line(QStringLiteral("COPh"), p.COPh, 2);
+    if (!p.Settings.Capacity) return;
+    const TCapacity& c = *p.Settings.Capacity;
+    const TCapacityResults r = p.Capacity.value_or(TCapacityResults{});
+    const bool sized = valid && p.Capacity;
+    auto sizedLine = [&](const QString& name, double value, int decimals) {
+        g.SetCells(0, ++extra, name);
+        SetValue(1, extra, sized ? value : std::nan(""), decimals);
+    };
+    g.SetCells(0, ++extra,
+               c.Heating ? kivTr("Heating capacity [kW]") : kivTr("Cooling capacity [kW]"));
+    SetValue(1, extra, c.kW, DecimalsOf(c.kW));
+    sizedLine(kivTr("Mass flow [kg/s]"), r.MassFlow, 4);
+    sizedLine(kivTr("Shaft power [kW]"), r.CompressorPower / 1000.0, 3);
+    sizedLine(kivTr("Gas cooler duty [kW]"), r.GasCoolerDuty / 1000.0, 3);
+    sizedLine(kivTr("Suction volume flow [m³/h]"), r.SuctionVolumeFlow * SecondsPerHour, 3);
+}
+
+void TDetailedDlg::SetValue(int col, int row, double value, int decimals) {
+    SGStatePoints->SetCells(col, row, Fixed(value, decimals));
+    if (std::isfinite(value)) FExact[{col, row}] = value;
+}
+
+std::optional<double> TDetailedDlg::ExactValue(int col, int row) const {
+    const auto it = FExact.find({col, row});
+    if (it == FExact.end()) return std::nullopt;
+    return it->second;
 }
 
 // The reason why there is no valid cycle, across the whole table, bold and red.
@@ -442,6 +505,11 @@ QString TDetailedDlg::RowHint(int row) const {
 }
 
 bool TDetailedDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SGStatePoints && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
     if (watched != SGStatePoints->viewport() || event->type() != QEvent::ToolTip)
         return QDialog::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -500,6 +568,11 @@ void TDetailedDlg::PaintChart(QPainter& painter) const {
     painter.restore();
 }
 
+double TDetailedDlg::ChartScale() const {
+    return std::max(1.0, std::min(ILPh->width() / double(ChartViewSize.width()),
+                                  ILPh->height() / double(ChartViewSize.height())));
+}
+
 void TDetailedDlg::PaintDiagram(QPainter& painter) const {
     // On screen the chart comes from a picture made once per scale; printers, PDF and SVG get
     // the lines and texts themselves.
@@ -556,11 +629,6 @@ QImage TDetailedDlg::SchemeImage(qreal devicePixelRatio) const {
     return scheme ? scheme->Image(devicePixelRatio) : QImage();
 }
 
-void TDetailedDlg::CopyVisibleScheme() {
-    const QImage image = SchemeImage(devicePixelRatioF());
-    if (!image.isNull()) QApplication::clipboard()->setImage(image);
-}
-
 // The page on show: the whole chart, or the scheme with the table (the buttons above them
 // have no use on paper).
 void TDetailedDlg::PrintClientArea(QPrinter& printer) {
@@ -574,19 +642,74 @@ void TDetailedDlg::PrintClientArea(QPrinter& printer) {
     kivPrintWidget(*FStatePointsSheet, printer, used);
 }
 
+// The table with its numbers whole, on a sheet of its name, and the settings and results on a
+// second sheet.
 void TDetailedDlg::BtnExportOverviewClick() {
-    ExportToExcel(*SGStatePoints, true, nullptr, kivTr("State points"));
+    ExportToExcel(*SGStatePoints, true, nullptr, kivTr("State points"), WorkbookExtras());
 }
 
+TWorkbookExtras TDetailedDlg::WorkbookExtras() const {
+    TWorkbookExtras extras;
+    extras.SheetName = kivTr("State points");
+    extras.Exact = [this](int col, int row) { return ExactValue(col, row); };
+    extras.MoreSheets.push_back(PlantSheet(FPlant ? &*FPlant : nullptr, FVerdict, ReasonText()));
+    return extras;
+}
+
+// "Copy diagram" copies the diagram, with its values as text beside it.
 void TDetailedDlg::BitBtn1Click() {
-    CopyVisibleScheme();
+    CopyDiagramAndValues();
 }
 
+// The picture of the page on show (the diagram, or the scheme beside the table) with the table
+// as text.
 void TDetailedDlg::TBCopyClick() {
-    if (PCMain->currentWidget() == TabSheet1)
-        QApplication::clipboard()->setImage(ChartImage(devicePixelRatioF()));
-    else
-        CopyVisibleScheme();
+    if (PCMain->currentWidget() == TabSheet1) {
+        CopyDiagramAndValues();
+        return;
+    }
+    const QImage scheme = SchemeImage(devicePixelRatioF());
+    auto* data = new QMimeData;
+    if (!scheme.isNull()) data->setImageData(scheme);
+    data->setText(TableText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+QString TDetailedDlg::TableText(const TkivGridRect& r) const {
+    const TkivSortStringGrid& g = *SGStatePoints;
+    const int fixedCols = g.FixedCols(), fixedRows = g.FixedRows();
+    QStringList lines;
+    auto line = [&](int row) {
+        QStringList cells;
+        if (r.Left >= fixedCols)
+            for (int c = 0; c < fixedCols; ++c)
+                cells << g.Cells(c, row);
+        for (int c = r.Left; c <= r.Right; ++c)
+            cells << g.Cells(c, row);
+        lines << cells.join(QLatin1Char('\t'));
+    };
+    if (r.Top >= fixedRows)
+        for (int row = 0; row < fixedRows; ++row)
+            line(row);
+    for (int row = r.Top; row <= r.Bottom; ++row)
+        line(row);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QString TDetailedDlg::TableText() const {
+    const TkivSortStringGrid& g = *SGStatePoints;
+    return TableText(TkivGridRect{0, 0, g.ColCount() - 1, g.RowCount() - 1});
+}
+
+void TDetailedDlg::CopyDiagramAndValues() {
+    auto* data = new QMimeData;
+    data->setImageData(ChartImage(devicePixelRatioF()));
+    data->setText(TableText());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void TDetailedDlg::CopySelection() {
+    QApplication::clipboard()->setText(TableText(SGStatePoints->Selection()));
 }
 
 void TDetailedDlg::TBPrintClick() {

@@ -2,15 +2,20 @@
 // "Detailed": the cycle of one page on the large log(p)-h chart and as a table of its state
 // points beside the plant scheme, with copy, print and export of the table. The main window
 // creates one for each opening, calls the loader of its page and shows it modally.
+#include "CycleEnergies.h"
 #include "CyclePlausibility.h"
+#include "CycleSettings.h"
 #include "IsothermCurve.h"
 #include "PhChartMapping.h"
 #include "PointNumbering.h"
 #include "Slots.h"
+#include "kivExportToExcel.h"
 
 #include <QDialog>
 #include <QImage>
 
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,8 +27,19 @@ class QScrollArea;
 class QTabWidget;
 class QToolBar;
 class QWidget;
+class QLabel;
 class TCyclePlot;
 class TkivSortStringGrid;
+struct TkivGridRect;
+
+/// What the page knows beside the states: its settings, energies, COPs and capacity results.
+struct TDetailedPlant {
+    TCycleSettings Settings;
+    TCycleEnergies Energies; ///< J/kg of compressor flow
+    double COPc = 0;
+    double COPh = 0;
+    std::optional<TCapacityResults> Capacity;
+};
 
 class TDetailedDlg : public QDialog {
     Q_OBJECT
@@ -32,6 +48,16 @@ class TDetailedDlg : public QDialog {
 public:
     explicit TDetailedDlg(QWidget* parent = nullptr);
     ~TDetailedDlg() override;
+
+    /// The page's settings and results, shown in the table below the states and written to
+    /// the workbook; given before the loader.
+    void SetPlant(const TDetailedPlant& Plant) { FPlant = Plant; }
+    const std::optional<TDetailedPlant>& Plant() const { return FPlant; }
+    /// What "Export table" writes beside the table: its sheet's name, the whole numbers behind
+    /// it and the sheet of settings and results.
+    TWorkbookExtras WorkbookExtras() const;
+    /// The unrounded value behind a number of the table; none for texts and dashes.
+    std::optional<double> ExactValue(int Col, int Row) const;
 
     /// @name Loaders: the page's state at its last repaint
     /// T K, P bar, V m3/kg, H kJ/kg, S J/(kg K), h2w J/kg, isotherms kJ/kg and bar. Each fills
@@ -72,6 +98,16 @@ public:
     QString RowHint(int row) const;
     /// The first visible scheme on a white ground, at its size on the page; null when none.
     QImage SchemeImage(qreal devicePixelRatio) const;
+    /// The table's cells of Range as tab-separated lines, with the headings of its columns and
+    /// the point of its rows put before them where the range leaves them out; lines end in
+    /// "\n". Empty rows inside the range stay as empty lines.
+    QString TableText(const TkivGridRect& Range) const;
+    /// The whole table as TableText.
+    QString TableText() const;
+    /// The diagram as a picture and the table as text, both on the clipboard.
+    void CopyDiagramAndValues();
+    /// The grid's selection as text on the clipboard (Ctrl+C in the table).
+    void CopySelection();
     /// The page on show on the printer, drawn at its resolution and scaled to fit the paper.
     void PrintClientArea(QPrinter& printer);
 
@@ -96,8 +132,9 @@ public:
     QTabWidget* PCMain;
     QWidget* TabSheet1; ///< "Log(p)-h"
     QScrollArea* ScrollBox1;
-    QWidget* ILPh;      ///< the chart
-    QWidget* TabSheet2; ///< "State points"
+    QWidget* ILPh;       ///< the chart; it grows with the window, keeping its proportions
+    QLabel* ReadoutLine; ///< the state under the mouse on the chart
+    QWidget* TabSheet2;  ///< "State points"
     QWidget* Panel1;
     QPushButton* BtnExportOverview;
     QPushButton* BitBtn1;
@@ -122,6 +159,8 @@ public:
     TCycleVariant Variant() const { return FVariant; }
     /// The chart's pixel mapping.
     const TPhChartMapping& Mapping() const { return FMapping; }
+    /// Scale of the chart on screen: 1 at its designed size.
+    double ChartScale() const;
 
 protected:
     /// Tool tip of the mass-flow fraction's row.
@@ -144,6 +183,9 @@ private:
                    const TCycleVerdict& Verdict);
     void FillTable(TCycleVariant variant, const TStates& states, double X5);
     void AddReasonRow(int row);
+    void AddPlantRows(int& extra);
+    /// A number in the table, rounded to decimals for the eye; the workbook gets it whole.
+    void SetValue(int col, int row, double value, int decimals);
     QString ReasonText() const;
     /// Every slot drawn has a pressure and an enthalpy (a failed step leaves NaN behind).
     bool Drawable() const;
@@ -157,7 +199,6 @@ private:
     TPixel Point(int slot) const;
 
     QWidget* VisibleScheme() const;
-    void CopyVisibleScheme();
 
     TPhChartMapping FMapping;
     TCycleVariant FVariant = TCycleVariant::OneStage;
@@ -169,4 +210,6 @@ private:
     int FFlowRow = -1;
     int FShareRow = -1;
     int FCarnotRow = -1;
+    std::optional<TDetailedPlant> FPlant;
+    std::map<std::pair<int, int>, double> FExact;
 };

@@ -49,6 +49,7 @@ TExcelSheet GridToSheet(TkivStringGrid& Grid, const QStringList& HeadingLines,
         for (int r = 0; r < Grid.RowCount(); ++r) {
             TExcelCell& cell = sheet.Cells[{a + r + 1, c + 1}];
             cell.Text = Grid.Cells(c, r);
+            if (Hooks.Exact) cell.Exact = Hooks.Exact(c, r);
             if (onGetCellFont) {
                 bool corner = false, lastCol = false;
                 TkivGridRect range;

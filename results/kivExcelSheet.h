@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 
 class QLocale;
@@ -16,12 +17,17 @@ class TkivStringGrid;
 
 struct TExcelCell {
     QString Text;
+    /// The number behind Text when Text is a rounded number: the workbook gets it whole and
+    /// shows the decimals of Text.
+    std::optional<double> Exact;
     bool Bold = false;
     bool Italic = false;
     QColor Fill; ///< invalid: the sheet's own background
 };
 
 struct TExcelSheet {
+    /// Name on the sheet's tab; empty: the spreadsheet's own ("Sheet1").
+    QString Name;
     /// Keyed by (row, column), both counted from 1 as the sheet counts them.
     std::map<std::pair<int, int>, TExcelCell> Cells;
     /// Ranges to centre and merge, "A2:C2", in the order the grid added them.
@@ -41,6 +47,8 @@ QString ExcelCellAddress(int Col, int Row);
 struct TGridToSheetHooks {
     std::function<bool()> Stopped;    ///< asked before each column; true ends the copy
     std::function<void()> ColumnDone; ///< after each column
+    /// The unrounded number behind a grid cell (column, row from 0), if there is one.
+    std::function<std::optional<double>(int, int)> Exact;
 };
 
 /// The grid's cells below HeadingLines (one line per sheet row in column A). The cell-font

@@ -67,11 +67,8 @@ lxw_color_t ColourNumber(const QColor& c) {
 
 class TWorkbookWriter {
 public:
-    TWorkbookWriter(const TExcelSheet& sheet, const QFont& measureFont)
-        : FSheet(sheet), FMeasureFont(measureFont) {
-        for (const QString& r : sheet.MergedRanges)
-            FMerged.push_back(ParseRange(r));
-    }
+    TWorkbookWriter(const std::vector<TExcelSheet>& sheets, const QFont& measureFont)
+        : FSheets(sheets), FMeasureFont(measureFont) {}
     ~TWorkbookWriter() {
         if (FBook) lxw_workbook_free(FBook);
     }
@@ -83,18 +80,29 @@ public:
         options.tmpdir = const_cast<char*>(folder.constData());
         FBook = workbook_new_opt(name.constData(), &options);
         if (!FBook) return Reason(LXW_ERROR_MEMORY_MALLOC_FAILED);
-        FWorksheet = workbook_add_worksheet(FBook, nullptr);
-        if (!FWorksheet) return Reason(LXW_ERROR_MEMORY_MALLOC_FAILED);
-        if (lxw_error e = WriteCells()) return Reason(e);
-        if (lxw_error e = MergeRanges()) return Reason(e);
-        if (lxw_error e = FitColumns()) return Reason(e);
-        Freeze();
+        for (const TExcelSheet& sheet : FSheets)
+            if (QString reason = WriteSheet(sheet); !reason.isEmpty()) return reason;
         const lxw_error e = workbook_close(FBook);
         FBook = nullptr; // closing frees it, whatever the outcome
         return e == LXW_NO_ERROR ? QString() : Reason(e);
     }
 
 private:
+    QString WriteSheet(const TExcelSheet& sheet) {
+        FSheet = &sheet;
+        FMerged.clear();
+        for (const QString& r : sheet.MergedRanges)
+            FMerged.push_back(ParseRange(r));
+        const QByteArray title = sheet.Name.toUtf8();
+        FWorksheet = workbook_add_worksheet(FBook, title.isEmpty() ? nullptr : title.constData());
+        if (!FWorksheet) return Reason(LXW_ERROR_MEMORY_MALLOC_FAILED);
+        if (lxw_error e = WriteCells()) return Reason(e);
+        if (lxw_error e = MergeRanges()) return Reason(e);
+        if (lxw_error e = FitColumns()) return Reason(e);
+        Freeze();
+        return {};
+    }
+
     static QString Reason(lxw_error e) { return QString::fromUtf8(lxw_strerror(e)); }
 
     bool InMerged(lxw_row_t r, lxw_col_t c, bool multiCellOnly) const {
@@ -135,14 +143,14 @@ private:
         int decimals = -1;
         const bool number = ExcelNumber(cell.Text, QLocale(), value, decimals);
         lxw_format* f = Format(cell, number ? decimals : -1, centred);
-        if (number) return worksheet_write_number(FWorksheet, r, c, value, f);
+        if (number) return worksheet_write_number(FWorksheet, r, c, cell.Exact.value_or(value), f);
         if (!cell.Text.isEmpty())
             return worksheet_write_string(FWorksheet, r, c, cell.Text.toUtf8().constData(), f);
         return f ? worksheet_write_blank(FWorksheet, r, c, f) : LXW_NO_ERROR;
     }
 
     lxw_error WriteCells() {
-        for (const auto& [at, cell] : FSheet.Cells) {
+        for (const auto& [at, cell] : FSheet->Cells) {
             const lxw_row_t r = lxw_row_t(at.first - 1);
             const lxw_col_t c = lxw_col_t(at.second - 1);
             if (lxw_error e = WriteCell(r, c, cell, InMerged(r, c, false))) return e;
@@ -154,8 +162,8 @@ private:
     lxw_error MergeRanges() {
         for (const TRange& m : FMerged) {
             if (m.Single()) continue; // one cell is merged already; it is centred above
-            const auto it = FSheet.Cells.find({int(m.FirstRow) + 1, int(m.FirstCol) + 1});
-            const TExcelCell corner = it == FSheet.Cells.end() ? TExcelCell{} : it->second;
+            const auto it = FSheet->Cells.find({int(m.FirstRow) + 1, int(m.FirstCol) + 1});
+            const TExcelCell corner = it == FSheet->Cells.end() ? TExcelCell{} : it->second;
             double value = 0;
             int decimals = -1;
             const bool number = ExcelNumber(corner.Text, QLocale(), value, decimals);
@@ -178,7 +186,7 @@ private:
         for (char d = '0'; d <= '9'; ++d)
             digit = std::max(digit, plainMetrics.horizontalAdvance(QLatin1Char(d)));
         std::map<lxw_col_t, double> widest;
-        for (const auto& [at, cell] : FSheet.Cells) {
+        for (const auto& [at, cell] : FSheet->Cells) {
             const lxw_row_t r = lxw_row_t(at.first - 1);
             const lxw_col_t c = lxw_col_t(at.second - 1);
             if (cell.Text.isEmpty() || InMerged(r, c, true)) continue;
@@ -193,15 +201,16 @@ private:
     }
 
     void Freeze() {
-        if (FSheet.FreezeCell.isEmpty()) return; // "A1" selected, nothing frozen
-        const QByteArray a = FSheet.FreezeCell.toLatin1();
+        if (FSheet->FreezeCell.isEmpty()) return; // "A1" selected, nothing frozen
+        const QByteArray a = FSheet->FreezeCell.toLatin1();
         const lxw_row_t r = lxw_name_to_row(a.constData());
         const lxw_col_t c = lxw_name_to_col(a.constData());
         worksheet_freeze_panes(FWorksheet, r, c);
         worksheet_set_selection(FWorksheet, r, c, r, c);
     }
 
-    const TExcelSheet& FSheet;
+    const std::vector<TExcelSheet>& FSheets;
+    const TExcelSheet* FSheet = nullptr;
     QFont FMeasureFont;
     std::vector<TRange> FMerged;
     lxw_workbook* FBook = nullptr;
@@ -230,10 +239,15 @@ private:
 
 } // namespace
 
+QString WriteExcelWorkbook(const std::vector<TExcelSheet>& Sheets, const QString& File,
+                           const QFont& MeasureFont) {
+    TWorkbookWriter writer(Sheets, MeasureFont);
+    return writer.Write(File);
+}
+
 QString WriteExcelWorkbook(const TExcelSheet& Sheet, const QString& File,
                            const QFont& MeasureFont) {
-    TWorkbookWriter writer(Sheet, MeasureFont);
-    return writer.Write(File);
+    return WriteExcelWorkbook(std::vector<TExcelSheet>{Sheet}, File, MeasureFont);
 }
 
 TkivExcelExport::TkivExcelExport() {
@@ -258,7 +272,8 @@ QString TkivExcelExport::SuggestedFile(const QString& Name) const {
         QStringLiteral(".xlsx"));
 }
 
-QString TkivExcelExport::WriteFile(const TExcelSheet& Sheet, const QString& Target) const {
+QString TkivExcelExport::WriteFile(const std::vector<TExcelSheet>& Sheets,
+                                   const QString& Target) const {
     // The library writes files by name: the workbook is made in a folder of its own beside
     // Target, then written into Target's place the one way every file is written.
     QTemporaryDir work(QFileInfo(Target).absolutePath() + QStringLiteral("/.frostline-XXXXXX"));
@@ -266,7 +281,7 @@ QString TkivExcelExport::WriteFile(const TExcelSheet& Sheet, const QString& Targ
         return kivTr("The file %1 cannot be created: %2")
             .arg(QDir::toNativeSeparators(Target), work.errorString());
     const QString book = work.filePath(QStringLiteral("workbook.xlsx"));
-    if (QString reason = WriteExcelWorkbook(Sheet, book, SpreadsheetFont()); !reason.isEmpty())
+    if (QString reason = WriteExcelWorkbook(Sheets, book, SpreadsheetFont()); !reason.isEmpty())
         return reason;
     QFile made(book);
     if (!made.open(QIODevice::ReadOnly))
@@ -301,7 +316,8 @@ QString TkivExcelExport::NewFileName(const QString& Name, QString& Reason) const
 }
 
 QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
-                             const QStringList* HeadingLines, const QString& Name) {
+                             const QStringList* HeadingLines, const QString& Name,
+                             const TWorkbookExtras& Extras) {
     QWidget* owner = Grid.window();
     QString chosen;
     if (ChooseFile) {
@@ -324,13 +340,16 @@ QString TkivExcelExport::Run(TkivSortStringGrid& Grid, bool ShowProgress,
     TFileGuard guard(chosen.isEmpty() ? file : QString());
 
     TGridToSheetHooks hooks;
+    hooks.Exact = Extras.Exact;
     if (progress) {
         hooks.Stopped = [] { return TableProgressStopped; };
         hooks.ColumnDone = [&] { progress->OverAllStepIt(); };
     }
-    const TExcelSheet sheet =
-        GridToSheet(Grid, HeadingLines ? *HeadingLines : QStringList(), hooks);
-    reason = WriteFile(sheet, file);
+    std::vector<TExcelSheet> sheets{
+        GridToSheet(Grid, HeadingLines ? *HeadingLines : QStringList(), hooks)};
+    sheets.front().Name = Extras.SheetName;
+    sheets.insert(sheets.end(), Extras.MoreSheets.begin(), Extras.MoreSheets.end());
+    reason = WriteFile(sheets, file);
     if (!reason.isEmpty()) return fail(reason);
     guard.Keep();
     progress.reset();
@@ -355,6 +374,6 @@ TkivExcelExport& DefaultExcelExport() {
 }
 
 void ExportToExcel(TkivSortStringGrid& Grid, bool ShowProgress, const QStringList* HeadingLines,
-                   const QString& Name) {
-    DefaultExcelExport().Run(Grid, ShowProgress, HeadingLines, Name);
+                   const QString& Name, const TWorkbookExtras& Extras) {
+    DefaultExcelExport().Run(Grid, ShowProgress, HeadingLines, Name, Extras);
 }

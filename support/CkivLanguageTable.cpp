@@ -1,5 +1,7 @@
 #include "CkivLanguageTable.h"
 
+#include <QLocale>
+
 const TkivLanguageRow kivLanguages[kivLanguageCount] = {{"aa", "Afar"},
                                                         {"ab", "Abkhazian"},
                                                         {"ae", "Avestan"},
@@ -204,4 +206,15 @@ QString kivLanguageNameToCode(const QString& name) {
     for (const TkivLanguageRow& row : kivLanguages)
         if (name == QLatin1String(row.Name)) return QString::fromLatin1(row.Code);
     return QString();
+}
+
+QString kivLanguageOwnName(const QString& name) {
+    const QString code = kivLanguageNameToCode(name);
+    if (code.isEmpty() || code.startsWith(QLatin1String("en"))) return name;
+    const QLocale locale(code);
+    if (locale.language() == QLocale::C ||
+        QLocale::languageToCode(locale.language()) != code.section(QLatin1Char('_'), 0, 0))
+        return name;
+    const QString own = locale.nativeLanguageName();
+    return own.isEmpty() ? name : own.left(1).toUpper() + own.mid(1);
 }

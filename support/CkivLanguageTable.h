@@ -16,3 +16,7 @@ extern const TkivLanguageRow kivLanguages[kivLanguageCount];
 // Empty when the code or name is not in the table.
 QString kivLanguageCodeToName(const QString& code);
 QString kivLanguageNameToCode(const QString& name);
+
+/// The name a language has in itself ("Dansk" for "Danish", "Deutsch" for "German"), from the
+/// locale data of Qt; the table's English name where Qt knows the language by no name of its own.
+QString kivLanguageOwnName(const QString& name);

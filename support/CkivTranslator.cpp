@@ -1,6 +1,7 @@
 #include "CkivTranslator.h"
 
 #include "CkivVersionInfo.h"
+#include "kivQtCatalogue.h"
 #include "kivTr.h"
 
 #include <QAction>
@@ -191,6 +192,7 @@ void TkivTranslator::UseLanguage(const QString& requested) {
     const QLocale locale(code);
     const bool known = code != QLatin1String("vo") && locale.language() != QLocale::C;
     QLocale::setDefault(known ? locale : QLocale::system());
+    kivUseQtCatalogue(code);
     Load();
 }
 

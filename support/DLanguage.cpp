@@ -77,10 +77,14 @@ QString TLanguageDlg::StoredPercent(const QString& code) const {
     return FullyTranslated;
 }
 
+// Each language is shown by its own name ("Dansk", "Deutsch"); the row keeps the table's name,
+// which gives its code back.
 void TLanguageDlg::AddRow(const QString& caption, const QString& percent) {
     const int row = LVItems->rowCount();
     LVItems->insertRow(row);
-    LVItems->setItem(row, 0, new QTableWidgetItem(caption));
+    auto* name = new QTableWidgetItem(kivLanguageOwnName(caption));
+    name->setData(Qt::UserRole, caption);
+    LVItems->setItem(row, 0, name);
     LVItems->setItem(row, 1, new QTableWidgetItem(percent));
     LVItems->setRowHeight(row, LVItems->fontMetrics().height() + 6);
 }
@@ -88,7 +92,8 @@ void TLanguageDlg::AddRow(const QString& caption, const QString& percent) {
 QString TLanguageDlg::LangCode() const {
     const QList<QTableWidgetItem*> selected = LVItems->selectedItems();
     if (selected.isEmpty()) return NoLanguage;
-    const QString code = kivLanguageNameToCode(LVItems->item(selected.first()->row(), 0)->text());
+    const QString code = kivLanguageNameToCode(
+        LVItems->item(selected.first()->row(), 0)->data(Qt::UserRole).toString());
     return code.isEmpty() ? NoLanguage : code;
 }
 
@@ -98,7 +103,10 @@ void TLanguageDlg::SetLangCode(const QString& code) {
     if (name.isEmpty()) name = kivLanguageCodeToName(code.left(2));
     if (name.isEmpty()) return;
     for (int row = 0; row < LVItems->rowCount(); ++row) {
-        if (LVItems->item(row, 0)->text().compare(name, Qt::CaseInsensitive) == 0) {
+        if (LVItems->item(row, 0)
+                ->data(Qt::UserRole)
+                .toString()
+                .compare(name, Qt::CaseInsensitive) == 0) {
             LVItems->selectRow(row);
             return;
         }

@@ -8,7 +8,7 @@ through a helper of the program's own. Each literal is user-visible unless it is
 something else:
 
   * not language: no run of two letters once numbers, format placeholders (%1, %d) and the
-    unit words bar, kJ, kg, kPa, MPa, Pa, K, J, W, m, degC are taken out ("15 K", "555.55");
+    unit words bar, kJ, kg, kPa, MPa, Pa, K, J, W, kW, m, degC are taken out ("15 K", "555.55");
     math-label markup ("COP;_;c;^; = 2.54"); resource paths, web and mail addresses;
   * a name: an identifier with a capital inside, a digit or an underscore ("LblPoint1_2",
     "TeGasBypass"), or dotted lower-case words ("frostline.cycles");
@@ -40,7 +40,7 @@ import kiv_po  # noqa: E402
 
 SOURCE_FOLDERS = ("support", "grid", "chart", "results", "app", "cycles")
 SOURCE_SUFFIXES = (".cpp", ".h", ".hpp", ".cc", ".cxx")
-UNIT_WORDS = ("bar", "kJ", "kg", "kPa", "MPa", "Pa", "K", "J", "W", "m", "°C")
+UNIT_WORDS = ("bar", "kJ", "kg", "kPa", "MPa", "Pa", "K", "J", "W", "kW", "m", "°C")
 
 # Calls whose string arguments no user reads: names, keys, patterns, fonts, comparisons, logs,
 # kivNoTr, which marks a text shown as it stands in every language (support/kivTr.h), and
@@ -57,7 +57,7 @@ HIDDEN_CALLS = {
 # The program's own calls that take an object name: argument number (from 1) -> hidden.
 NAME_ARGUMENTS = {
     "TCyclePageWidget": 1, "AddPanel": 2, "AddPointLabel": 2, "AddControlledBox": 2,
-    "TSliderPanel": 2, "TPointLabel": 1, "TChartBox": 1, "Report": 2, "save": 2,
+    "TSliderPanel": 2, "TCapacityPanel": 1, "TPointLabel": 1, "TChartBox": 1, "Report": 2, "save": 2,
 }
 # Words that open a statement rather than name a call.
 KEYWORDS = {"if", "while", "for", "switch", "return", "sizeof", "catch"}

@@ -2,8 +2,8 @@
 # Installs the Debian packages the build and the tests need, only when something is missing.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxlsxwriter-dev
-      googletest libgtest-dev libgmock-dev libbenchmark-dev gettext fonts-dejavu-core
-      clang-format poppler-utils python3-openpyxl python3-numpy python3-scipy xvfb xauth
+      qt6-translations-l10n googletest libgtest-dev libgmock-dev libbenchmark-dev gettext
+      fonts-dejavu-core clang-format poppler-utils python3-openpyxl python3-numpy python3-scipy xvfb xauth
       pybind11-dev python3-dev python3-pytest python3-distributed python3-matplotlib python3-pandas)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Prints what a spreadsheet program would show of the first sheet of an .xlsx workbook, as JSON.
+"""Prints what a spreadsheet program would show of one sheet of an .xlsx workbook (the first
+unless a number from 0 is given), as JSON.
 
 Read with openpyxl, independently of the library that wrote the file (call /usr/bin/python3,
 whose openpyxl is Debian's python3-openpyxl):
 
-    read_xlsx.py <workbook.xlsx>
+    read_xlsx.py <workbook.xlsx> [sheet]
 
 {"cells": {"A1": {"value": 1.5, "type": "n", "bold": false, "italic": false,
                   "fill": "C0C0C0" or null, "format": "0.00", "align": "center" or null}, ...},
  "merged": ["A2:C2", ...], "freeze": "B2" or null, "active": "B2",
- "widths": {"A": 10.5, ...}, "sheets": 1}
+ "widths": {"A": 10.5, ...}, "sheets": 1, "title": "Sheet1"}
 """
 
 import json
@@ -29,7 +30,7 @@ def fill_of(cell):
 
 def main():
     book = openpyxl.load_workbook(sys.argv[1])
-    sheet = book.worksheets[0]
+    sheet = book.worksheets[int(sys.argv[2]) if len(sys.argv) > 2 else 0]
     cells = {}
     for row in sheet.iter_rows():
         for cell in row:
@@ -57,6 +58,7 @@ def main():
         "active": selection[-1].activeCell if selection else None,
         "widths": widths,
         "sheets": len(book.worksheets),
+        "title": sheet.title,
     }))
 
 

@@ -44,7 +44,8 @@ TEST(DetailedCommand, DoubleClickShowsTheLastRepaint) {
     probe.Arm();
     QTest::mouseDClick(one->PaintBox(), Qt::LeftButton, {}, QPoint(300, 200));
     ASSERT_TRUE(probe.Seen);
-    EXPECT_EQ(probe.Rows, 11);
+    EXPECT_EQ(probe.Rows, 11 + 10)
+        << "the states, then the energies, COPs and the plant at its capacity";
     EXPECT_EQ(probe.Pressure1, QStringLiteral("%1").arg(one->Data.P[1], 0, 'f', 2));
     EXPECT_EQ(probe.Temperature1, QStringLiteral("%1").arg(one->Data.T[1] - 273.15, 0, 'f', 2));
     EXPECT_NEAR(one->Data.P[1], 26.5, 0.2); // bar: -10 degC evaporation
@@ -56,7 +57,7 @@ TEST(DetailedCommand, DoubleClickShowsTheLastRepaint) {
     plus.Arm();
     ejector->PlusButton()->click();
     ASSERT_TRUE(plus.Seen);
-    EXPECT_EQ(plus.Rows, 17);
+    EXPECT_EQ(plus.Rows, 17 + 10);
     EXPECT_EQ(plus.Pressure1, QStringLiteral("%1").arg(ejector->Data.EP[1], 0, 'f', 2));
 }
 

@@ -54,7 +54,7 @@ TEST_F(DiagramTest, MarkersLandOnTheMappedPixelsOfEveryPage) {
 }
 
 // The compressor outlet before the heat loss: a white marker on the high-pressure isobar,
-// "2w" written right of it (code E).
+// "2w" written right of it (code E), or below right where an isotherm's label sits there.
 TEST_F(DiagramTest, TwoWMarkerIsWhiteWithItsNumberOnTheRight) {
     auto* one = Form->PageOneStage();
     const QImage image = Repaint(one);
@@ -62,7 +62,7 @@ TEST_F(DiagramTest, TwoWMarkerIsWhiteWithItsNumberOnTheRight) {
     EXPECT_GT(PixelAt(image, w).lightness(), 240);
     int dark = 0, ring = 0;
     for (int dx = 7; dx <= 24; ++dx)
-        for (int dy = -6; dy <= 6; ++dy)
+        for (int dy = -6; dy <= 18; ++dy)
             dark += PixelAt(image, {w.X + dx, w.Y + dy}).lightness() < 100;
     for (int d : {-5, 5})
         ring += PixelAt(image, {w.X + d, w.Y}).lightness() < 150;
@@ -76,8 +76,8 @@ TEST_F(DiagramTest, RepaintWritesLabelsInDrawingUnits) {
     EXPECT_NEAR(one->Data.P[1], 34.857, 0.01); // bar after the repaint
     EXPECT_NEAR(one->Data.H[3], 258.9, 0.5);   // kJ/kg
     EXPECT_GT(one->Data.h2w, 4e5);             // J/kg, never converted
-    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6.6 °C,35 bar"));
-    EXPECT_EQ(one->PointLabel(4)->text(), QStringLiteral("21.4°C\n\r90 bar"));
+    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6.6 °C / 35 bar"));
+    EXPECT_EQ(one->PointLabel(4)->text(), QStringLiteral("21.4 °C\n90 bar"));
     EXPECT_EQ(one->QeVal()->text(), QStringLiteral("183.00"));
     EXPECT_EQ(one->COPc()->text(), QStringLiteral("COP;_;c;^; = 3.01"));
     EXPECT_EQ(one->COPh()->text(), QStringLiteral("COP;_;h;^; = 3.86"));

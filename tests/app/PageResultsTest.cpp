@@ -7,12 +7,15 @@
 #include "CyclePlausibility.h"
 #include "DDetailed.h"
 #include "PhChartMapping.h"
+#include "TCapacityPanel.h"
 #include "TEjectorPageWidget.h"
 #include "TErrorReport.h"
 #include "TGasBypassPageWidget.h"
 #include "TOneStagePageWidget.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -130,7 +133,7 @@ TEST_F(PageResultsTest, AFailedComputationAfterAGoodOneLeavesNoOldNumber) {
     EXPECT_FALSE(page->SecondLawLabel()->isVisibleTo(page));
     // The gas cooler and evaporator outlets follow from the settings; every other point has a
     // dash for what could not be computed.
-    EXPECT_EQ(page->PointLabel(3)->text(), QStringLiteral("50.0°C,92 bar"));
+    EXPECT_EQ(page->PointLabel(3)->text(), QStringLiteral("50.0 °C / 92 bar"));
     for (int slot : {1, 2, 4, 5, 6, 10})
         EXPECT_TRUE(page->PointLabel(slot)->text().contains(QChar(0x2014)))
             << slot << " " << page->PointLabel(slot)->text().toStdString();
@@ -390,6 +393,17 @@ TEST_F(PageResultsTest, NoTextIsClippedInDanishOrGerman) {
                 EXPECT_LT(
                     page->Panel(QStringLiteral("Pg") + Suffixes[i])->Caption()->geometry().right(),
                     box->x());
+            }
+            // The plant's size: its kind and its field show their whole texts.
+            const TCapacityPanel* capacity = page->CapacityPanel();
+            EXPECT_GE(capacity->Kind()->width(), capacity->Kind()->sizeHint().width()) << language;
+            EXPECT_TRUE(capacity->rect().contains(capacity->Kind()->geometry())) << language;
+            EXPECT_TRUE(capacity->rect().contains(capacity->Field()->geometry())) << language;
+            // Point labels in their one form stay clear of the chart.
+            for (int slot = 1; slot <= 12; ++slot) {
+                const TPointLabel* l = page->PointLabel(slot);
+                if (!l) continue;
+                EXPECT_LT(l->geometry().right(), page->PaintBox()->x()) << language << slot;
             }
             EXPECT_LT(page->Title()->geometry().right(), page->PaintBox()->x()) << language;
             EXPECT_LT(page->Title()->fontMetrics().horizontalAdvance(page->Title()->text()),

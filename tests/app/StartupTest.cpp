@@ -171,7 +171,9 @@ TEST(Settings, ClosingOnAFullDiskKeepsTheFileAndSaysSo) {
     const QByteArray text = ReadSettings();
     EXPECT_TRUE(text.contains("TabIdx=1\n")) << text.left(80).constData();
     EXPECT_TRUE(text.contains("; the user's own notes\n[Notes]\nNote0=kept whatever happens\n"));
-    EXPECT_EQ(text.size(), LargeSettings().size());
+    // Everything as it was but the page, with the pages' settings after it.
+    EXPECT_TRUE(text.startsWith(LargeSettings().replace("TabIdx=3", "TabIdx=1")));
+    EXPECT_TRUE(text.contains("[Page.one-stage]\n"));
     QFile::remove(SettingsFile());
 }
 

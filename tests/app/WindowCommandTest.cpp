@@ -2,6 +2,8 @@
 #include "../PdfProbe.h"
 #include "AppTestSupport.h"
 #include "DLanguage.h"
+#include "SchemeView.h"
+#include "TCapacityPanel.h"
 #include "TEjectorPageWidget.h"
 #include "TOneStagePageWidget.h"
 #include "TSliderPanel.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,11 +90,19 @@ TEST_F(WindowCommandTest, OpensCentredOnItsScreen) {
 // Beyond the designed size the chart grows with the window, keeping its proportions, and is
 // drawn at the new size; the slider panels move down below it. Back at the designed size, or
 // in full screen, everything is where it belongs.
-TEST_F(WindowCommandTest, ALargerWindowGrowsTheChart) {
+// A larger window grows the whole page in proportion: the chart and the scheme, the sliders'
+// width, and the places of the results, so that no quarter of the screen stays empty.
+TEST_F(WindowCommandTest, ALargerWindowGrowsThePage) {
     auto* page = Form->PageOneStage();
     const QRect designed(422, 0, 640, 444);
     EXPECT_EQ(page->PaintBox()->geometry(), designed);
     EXPECT_EQ(page->Panel(QStringLiteral("Te"))->pos(), QPoint(3, 450));
+    QWidget* scheme = nullptr;
+    for (QWidget* w : page->Sheet()->findChildren<QWidget*>())
+        if (dynamic_cast<TSchemeView*>(w)) scheme = w;
+    ASSERT_TRUE(scheme);
+    const QRect schemeAt = scheme->geometry();
+    const QRect resultsAt = page->QeVal()->parentWidget()->geometry();
 
     Form->resize(1600, 1000);
     QApplication::processEvents();
@@ -99,8 +110,19 @@ TEST_F(WindowCommandTest, ALargerWindowGrowsTheChart) {
     const double scale = chart.width() / 640.0;
     EXPECT_GT(scale, 1.3);
     EXPECT_NEAR(chart.height(), 444 * scale, 1);
-    EXPECT_EQ(page->Panel(QStringLiteral("Te"))->y(), chart.bottom() + 1 + 6);
-    EXPECT_LE(page->Panel(QStringLiteral("fQ"))->geometry().bottom(), page->viewport()->height());
+    EXPECT_NEAR(chart.x(), 422 * scale, 1);
+    EXPECT_NEAR(scheme->width(), schemeAt.width() * scale, 1);
+    EXPECT_NEAR(scheme->x(), schemeAt.x() * scale, 1);
+    const QRect results = page->QeVal()->parentWidget()->geometry();
+    EXPECT_NEAR(results.y(), resultsAt.y() * scale, 1);
+    EXPECT_LT(results.right(), chart.left());
+    for (const char* name : {"Te", "Pg", "fQ"}) {
+        const TSliderPanel* panel = page->Panel(QString::fromLatin1(name));
+        EXPECT_NEAR(panel->width(), 350 * scale, 1) << name;
+        EXPECT_GT(panel->y(), chart.bottom()) << name;
+        EXPECT_LE(panel->geometry().bottom(), page->viewport()->height()) << name;
+    }
+    EXPECT_LE(page->CapacityPanel()->geometry().bottom(), page->viewport()->height());
     EXPECT_EQ(page->PlusButton()->geometry().right(), chart.right());
     const QImage image = Repaint(page);
     EXPECT_EQ(image.size(), chart.size() * image.devicePixelRatio());
@@ -109,16 +131,22 @@ TEST_F(WindowCommandTest, ALargerWindowGrowsTheChart) {
         EXPECT_TRUE(
             MarkerAt(image, mapping.PhToPixel(page->Data.H[slot], page->Data.P[slot]), scale))
             << "slot " << slot;
+    // A new computation lays its texts out again: they stay where the page has grown to.
+    Move(page, "Pg", 95);
+    Repaint(page);
+    EXPECT_EQ(page->QeVal()->parentWidget()->geometry().topLeft(), results.topLeft());
 
     Form->FullScreenCmd->trigger();
     QApplication::processEvents();
     EXPECT_GT(page->PaintBox()->width(), chart.width());
     EXPECT_LE(page->Panel(QStringLiteral("fQ"))->geometry().bottom(), page->viewport()->height());
     Form->FullScreenCmd->trigger();
-    Form->resize(1080, 711 + Form->menuBar()->height());
+    Form->resize(1080, 711 + Form->menuBar()->height() + Form->statusBar()->height());
     QApplication::processEvents();
     EXPECT_EQ(page->PaintBox()->geometry(), designed);
     EXPECT_EQ(page->Panel(QStringLiteral("Te"))->pos(), QPoint(3, 450));
+    EXPECT_EQ(scheme->geometry(), schemeAt);
+    EXPECT_EQ(page->QeVal()->parentWidget()->geometry().topLeft(), resultsAt.topLeft());
 }
 
 TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage) {
@@ -131,12 +159,21 @@ TEST_F(WindowCommandTest, FullScreenOffTabLeavesFullScreenAndKeepsThePage) {
     EXPECT_FALSE(Form->PCMain()->isTabVisible(TForm1::piFullScreenOff));
 }
 
-TEST_F(WindowCommandTest, CopyPutsTheClientAreaOnTheClipboard) {
+// The picture of the client area and, beside it, the page's values as text.
+TEST_F(WindowCommandTest, CopyPutsTheClientAreaAndTheValuesOnTheClipboard) {
+    Move(Form->PageOneStage(), "Te", -10);
+    Repaint(Form->PageOneStage());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Form.get(), Qt::Key_C, Qt::ControlModifier);
     const QImage image = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size() / image.devicePixelRatio(), QSize(1080, 711));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GT(lines.size(), 7);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Point\tT [°C]\tP [bar]")));
+    // Point 1 at -10 degC evaporation: its pressure as the table shows it.
+    EXPECT_EQ(lines[1].split(QLatin1Char('\t'))[2],
+              QString::number(Form->PageOneStage()->Data.P[1], 'f', 2));
 }
 
 // The print is drawn, not a screen grab: its texts can be read back, and it fills the page's
@@ -175,7 +212,7 @@ TEST_F(WindowCommandTest, LanguageSwitchTranslatesAndChangesTheNumberFormat) {
     EXPECT_EQ(settings::LanguageID(), QStringLiteral("da"));
     // Page 1 is recomputed at once with the new decimal separator.
     EXPECT_EQ(one->QeVal()->text(), QStringLiteral("183,00"));
-    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6,6 °C,35 bar"));
+    EXPECT_EQ(one->PointLabel(1)->text(), QStringLiteral("6,6 °C / 35 bar"));
     EXPECT_TRUE(Caption(one, "Te").startsWith(QStringLiteral("Fordampningstemperatur: 0")));
     EXPECT_NE(Form->PCMain()->tabText(0), QStringLiteral("One stage"));
     Form->ApplyLanguage(QStringLiteral("en"));

@@ -1,9 +1,16 @@
 // The chart's pixel mapping and the picture drawn for it.
 #include "PhChartRenderer.h"
+#include "kivPictureFile.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <vector>
 
 namespace {
 
@@ -54,6 +61,57 @@ TEST(PhChartRenderer, DomePassesThroughSaturatedStatesOfCo2) {
     const QImage& sharp = TPhChartRenderer::Picture(TPhChartMapping::MainWindow(), 2.0);
     EXPECT_EQ(sharp.size(), QSize(1280, 888));
     EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0);
+}
+
+} // namespace
+
+namespace {
+
+// The points of every line of one stroke colour in an SVG file, as its paths and polylines
+// give them (the chart is drawn untransformed).
+std::vector<QPointF> StrokePoints(const QString& svg, const QColor& colour) {
+    std::vector<QPointF> points;
+    const QString stroke = QStringLiteral("stroke=\"%1\"").arg(colour.name());
+    const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.\\d+)?(?:e-?\\d+)?"));
+    const QStringList groups = svg.split(QStringLiteral("<g "));
+    for (const QString& group : groups) {
+        if (!group.left(group.indexOf(u'>')).contains(stroke)) continue;
+        const QRegularExpression data(QStringLiteral("(?: d| points)=\"([^\"]*)\""));
+        for (auto m = data.globalMatch(group); m.hasNext();) {
+            std::vector<double> values;
+            for (auto n = number.globalMatch(m.next().captured(1)); n.hasNext();)
+                values.push_back(n.next().captured(0).toDouble());
+            for (std::size_t i = 0; i + 1 < values.size(); i += 2)
+                points.emplace_back(values[i], values[i + 1]);
+        }
+    }
+    return points;
+}
+
+// Saved as SVG, whose generator writes no clip path, the isotherms and isochores still end at
+// the plot area's edges: nothing of them beside the axes (the legend's samples lie above).
+TEST(PhChartSvg, LinesEndAtThePlotArea) {
+    const auto m = TPhChartMapping::MainWindow();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("chart.svg"));
+    ASSERT_EQ(kivSavePicture(file, QSizeF(m.Width, m.Height),
+                             [&](QPainter& p) { TPhChartRenderer::Paint(p, m); }),
+              QString());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(f.readAll());
+    constexpr double Pen = 1.0; // a round cap may reach over the edge by half a pen
+    for (const QColor& colour : {QColor(196, 40, 40), QColor(30, 90, 200)}) {
+        const auto points = StrokePoints(svg, colour);
+        ASSERT_GT(points.size(), 500u) << colour.name().toStdString();
+        int outside = 0;
+        for (const QPointF& p : points) {
+            if (p.y() < m.PlotTop() - Pen) continue; // the legend
+            outside += p.x() < m.PlotLeft() - Pen || p.x() > m.PlotRight() + Pen ||
+                       p.y() > m.PlotBottom() + Pen;
+        }
+        EXPECT_EQ(outside, 0) << colour.name().toStdString();
+    }
 }
 
 } // namespace

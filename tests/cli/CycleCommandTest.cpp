@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -467,6 +468,92 @@ TEST(SweepBest, AnOptimumAtAnEndOfTheSweepIsMarked) {
     // COPc counts the work before the compressor's heat loss: the loss does not change it.
     const TCliRun flat = RunInProcess({"sweep", "one-stage", "--vary", "fq=0:100:10", "--best"});
     EXPECT_TRUE(Contains(flat.Out, "# best: none, COPc is 3.008")) << flat.Out;
+}
+
+// 10 kW over the cycle's own Qe gives the compressor flow; power, duty and volume follow from
+// it, and the plant's energy balance closes with the heat the compressor loses.
+TEST(CycleCapacity, TheFlowsAndPowersOfTheSizedPlantInEveryOutput) {
+    for (const char* variant : {"one-stage", "gas-bypass", "ejector"}) {
+        const TJsonValue j = JsonOf({"cycle", variant, "--capacity", "10", "--json"});
+        const TJsonValue& r = j["results"];
+        const double flow = r["mass_flow"].Num();
+        EXPECT_NEAR(flow * r["Qe"].Num(), 10000, 1e-9) << variant;
+        EXPECT_NEAR(r["compressor_power"].Num(), flow * r["W"].Num(), 1e-9) << variant;
+        const double fq = j["parameters"]["fq"].Num() / 100;
+        EXPECT_NEAR(r["cooling_capacity"].Num() + r["compressor_power"].Num() * (1 - fq),
+                    r["gas_cooler_duty"].Num(), 1e-6)
+            << variant;
+        EXPECT_NEAR(r["suction_volume_flow"].Num(), flow * j["points"][0]["V"].Num(), 1e-15);
+        EXPECT_EQ(j["parameters"]["capacity"].Num(), 10000);
+        EXPECT_FALSE(j["parameters"]["heating"].Bool);
+    }
+    const TJsonValue heating =
+        JsonOf({"cycle", "one-stage", "--capacity", "10", "--heating", "--json"});
+    EXPECT_NEAR(heating["results"]["gas_cooler_duty"].Num(), 10000, 1e-9);
+    EXPECT_FALSE(JsonOf({"cycle", "one-stage", "--json"})["results"].Has("mass_flow"));
+
+    const TCliRun text = RunInProcess({"cycle", "one-stage", "--capacity", "10"});
+    EXPECT_TRUE(Contains(text.Out, "capacity 10 kW cooling")) << text.Out;
+    EXPECT_TRUE(Contains(text.Out, "compressor mass flow = ")) << text.Out;
+    EXPECT_TRUE(Contains(text.Out, "suction volume flow = ")) << text.Out;
+    const std::vector<std::string> csv =
+        Lines(RunInProcess({"cycle", "one-stage", "--capacity", "10", "--csv"}).Out);
+    ASSERT_EQ(csv.size(), 2u);
+    EXPECT_EQ(Cells(csv[0]).size(), Cells(csv[1]).size());
+    EXPECT_TRUE(Contains(csv[0], "mass_flow [kg/s]"));
+    // A refused sweep step keeps as many cells as the header has.
+    const std::vector<std::string> sweep =
+        Lines(RunInProcess(
+                  {"sweep", "one-stage", "--te", "15", "--vary", "pg=50:90:40", "--capacity", "10"})
+                  .Out);
+    ASSERT_EQ(sweep.size(), 3u);
+    for (const std::string& line : sweep)
+        EXPECT_EQ(Cells(line).size(), Cells(sweep[0]).size()) << line;
+}
+
+TEST(CycleCapacity, RefusedValues) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"cycle", "one-stage", "--capacity", "-5"},
+             {"cycle", "one-stage", "--capacity", "0"},
+             {"cycle", "one-stage", "--capacity", "ten"},
+             {"cycle", "one-stage", "--heating"},
+         }) {
+        const TCliRun run = RunInProcess(args);
+        EXPECT_EQ(run.Status, 2) << args.back();
+        EXPECT_EQ(run.Out, "");
+    }
+}
+
+// A --json output is a case: read back, it gives the same numbers, and options beside it
+// override its settings.
+TEST(CycleCase, TheJsonOutputReadBackGivesTheSameCycle) {
+    const std::string dir = testing::TempDir();
+    const std::vector<std::vector<std::string>> cases{
+        {"one-stage", "--te", "-7.5", "--pg", "92.5", "--tgo", "31.2", "--capacity", "12.5"},
+        {"gas-bypass", "--te", "-20", "--tim", "2.5", "--pg", "95", "--ihx", "42.5"},
+        {"ejector", "--controlled", "--tgo", "33.3", "--ejector-eff", "42.5", "--capacity", "8",
+         "--heating"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> command{"cycle"};
+        command.insert(command.end(), args.begin(), args.end());
+        command.push_back("--json");
+        const TCliRun first = RunInProcess(command);
+        ASSERT_EQ(first.Status, 0) << first.Err;
+        const std::string file = dir + "/case-" + args[0] + ".json";
+        std::ofstream(file) << first.Out;
+        const TCliRun again = RunInProcess({"cycle", "--case", file, "--json"});
+        EXPECT_EQ(again.Out, first.Out) << args[0];
+    }
+    const std::string file = dir + "/case-one-stage.json";
+    const TJsonValue changed = JsonOf({"cycle", "--case", file, "--pg", "100", "--json"});
+    EXPECT_EQ(changed["parameters"]["pg"].Num(), 1e7);
+    EXPECT_EQ(changed["parameters"]["te"].Num(), 265.65);
+    const TCliRun other = RunInProcess({"cycle", "ejector", "--case", file});
+    EXPECT_EQ(other.Status, 2);
+    EXPECT_TRUE(Contains(other.Err, "one-stage")) << other.Err;
+    const TCliRun missing = RunInProcess({"cycle", "--case", dir + "/none.json"});
+    EXPECT_EQ(missing.Status, 2);
 }
 
 TEST(CycleTrace, TheEjectorIterationOnStandardErrorOnRequest) {

@@ -14,7 +14,7 @@ namespace {
 struct TGuardProbe {
     std::vector<bool> AtMove;
     void Watch(TSliderValue& slider, const bool& guard) {
-        slider.OnChange = [this, &guard](int) { AtMove.push_back(guard); };
+        slider.OnChange = [this, &guard](double) { AtMove.push_back(guard); };
     }
     bool AllGuarded() const {
         for (bool b : AtMove)
@@ -103,12 +103,13 @@ TEST(CheckEjectorLimits, SubcriticalOutletStaysBelowTheBubbleTemperature) {
     EXPECT_EQ(controls.TBTgo.Position, static_cast<int>(std::floor(tb)));
     EXPECT_DOUBLE_EQ(page.FTgOEjector, controls.TBTgo.Position + ZeroCelsius);
     EXPECT_EQ(controls.LblTgo, "Outlet temperature from gas cooler: " +
-                                   std::to_string(controls.TBTgo.Position) + " \u00b0C");
+                                   std::to_string(int(controls.TBTgo.Position)) + " \u00b0C");
     EXPECT_TRUE(probe.AllGuarded());
     EXPECT_FALSE(controls.FInternalCall);
     // The page says what moved and why.
     EXPECT_EQ(FormatMessage(controls.TgoCorrection),
-              "Gas cooler outlet lowered from 30 to " + std::to_string(controls.TBTgo.Position) +
+              "Gas cooler outlet lowered from 30 to " +
+                  std::to_string(int(controls.TBTgo.Position)) +
                   " °C: at 60 bar it may not lie above the bubble temperature of the high "
                   "pressure");
 

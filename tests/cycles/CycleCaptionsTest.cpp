@@ -15,7 +15,12 @@ TEST(CycleCaptions, FormatFixed) {
     EXPECT_EQ(FormatFixed(-0.04, 1, "."), "0.0") << "no minus sign on a rounded zero";
     EXPECT_EQ(FormatFixed(-0.06, 1, "."), "-0.1");
     EXPECT_EQ(FormatFixed(2.5, 1, "\u066b"), "2\u066b5"); // a separator of several bytes
-    EXPECT_EQ(SliderCaption("Heat loss factor", 15, " %"), "Heat loss factor: 15 %");
+    EXPECT_EQ(SliderCaption("Heat loss factor", 15, " %", ","), "Heat loss factor: 15 %");
+    // A typed value keeps its decimals, and only those it has.
+    EXPECT_EQ(SliderCaption("High pressure", 92.5, " bar", ","), "High pressure: 92,5 bar");
+    EXPECT_EQ(SliderCaption("Te", -7.25, " \u00b0C", "."), "Te: -7.25 \u00b0C");
+    EXPECT_EQ(SliderCaption("Te", 0.1 + 0.2, "", "."), "Te: 0.3");
+    EXPECT_EQ(SliderCaption("Te", 1.23456, "", "."), "Te: 1.235");
 }
 
 TEST(CycleCaptions, OneStageLabels) {
@@ -34,17 +39,17 @@ TEST(CycleCaptions, OneStageLabels) {
     page.h2w = 502752.3;
 
     const TPageCaptions dot = OneStageCaptions(page, ".");
-    EXPECT_EQ(dot.Point[1], "-5.3 \u00b0C,30 bar"); // the only blank before the degree sign
-    EXPECT_EQ(dot.Point[2], "87.9\u00b0C,90 bar");
-    EXPECT_EQ(dot.Point[4], "21.4\u00b0C\n\r90 bar"); // two lines
-    EXPECT_EQ(dot.Point[5], "0.0\u00b0C,30 bar");
+    EXPECT_EQ(dot.Point[1], "-5.3 \u00b0C / 30 bar"); // one form for every label
+    EXPECT_EQ(dot.Point[2], "87.9 \u00b0C / 90 bar");
+    EXPECT_EQ(dot.Point[4], "21.4 \u00b0C\n90 bar"); // two lines
+    EXPECT_EQ(dot.Point[5], "0.0 \u00b0C / 30 bar");
     EXPECT_EQ(dot.Qe, "183.00");
     EXPECT_EQ(dot.W, "60.84");
     EXPECT_EQ(dot.Qc, "234.72");
 
     const TPageCaptions comma = OneStageCaptions(page, ",");
-    EXPECT_EQ(comma.Point[1], "-5,3 \u00b0C,30 bar");
-    EXPECT_EQ(comma.Point[3], "25,0\u00b0C,90 bar");
+    EXPECT_EQ(comma.Point[1], "-5,3 \u00b0C / 30 bar");
+    EXPECT_EQ(comma.Point[3], "25,0 \u00b0C / 90 bar");
     EXPECT_EQ(comma.Qc, "234,72");
     EXPECT_TRUE(comma.Point[7].empty());
     EXPECT_TRUE(comma.MassFlowFraction.empty());
@@ -70,10 +75,10 @@ TEST(CycleCaptions, GasBypassLabels) {
     EXPECT_EQ(c.W, "60,00");
     EXPECT_EQ(c.Qc, "230,00");
     EXPECT_EQ(c.Point[1], "1,0 \u00b0C");
-    EXPECT_EQ(c.Point[4], "4,0\u00b0C");
-    EXPECT_EQ(c.Point[8], "8,0\u00b0C,48 bar");
-    EXPECT_EQ(c.Point[11], "11,0\u00b0C"); // scheme point 10
-    EXPECT_EQ(c.Point[12], "12,0\u00b0C"); // scheme point 11
+    EXPECT_EQ(c.Point[4], "4,0 \u00b0C");
+    EXPECT_EQ(c.Point[8], "8,0 \u00b0C / 48 bar");
+    EXPECT_EQ(c.Point[11], "11,0 \u00b0C"); // scheme point 10
+    EXPECT_EQ(c.Point[12], "12,0 \u00b0C"); // scheme point 11
     for (int slot : {7, 9, 10})
         EXPECT_TRUE(c.Point[slot].empty()) << slot;
 }
@@ -94,8 +99,8 @@ TEST(CycleCaptions, EjectorLabels) {
     EXPECT_EQ(c.PressureLift, "2.5 bar");
     EXPECT_EQ(c.MassFlowFraction, "0.81");
     EXPECT_EQ(c.Qe, "180.62");
-    EXPECT_EQ(c.Point[1], "1.0\u00b0C");
-    EXPECT_EQ(c.Point[10], "11.0\u00b0C,38 bar"); // temperature of slot 11, pressure of slot 10
+    EXPECT_EQ(c.Point[1], "1.0 \u00b0C");
+    EXPECT_EQ(c.Point[10], "11.0 \u00b0C / 38 bar"); // temperature of slot 11, pressure of slot 10
     EXPECT_EQ(EjectorCaptions(page, ",").PressureLift, "2,5 bar");
 }
 

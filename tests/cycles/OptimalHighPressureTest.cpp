@@ -37,7 +37,7 @@ TEST(OptimalHighPressure, StepMovesTheSliderUnderTheGuard) {
     THighPressureControls controls;
     controls.TBTgo.Position = 25;
     std::vector<bool> guardAtMove;
-    controls.TBPg.OnChange = [&](int) { guardAtMove.push_back(controls.FInternalCall); };
+    controls.TBPg.OnChange = [&](double) { guardAtMove.push_back(controls.FInternalCall); };
     double FPg = 0;
 
     OptimalPressureStep(FPg, controls, Untranslated);

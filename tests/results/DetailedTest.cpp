@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -23,6 +24,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
@@ -103,23 +105,29 @@ TEST_P(DetailedTable, RowsTextsAndDecimalsFollowTheVariant) {
     for (int col = 0; col < 7; ++col)
         EXPECT_TRUE(g.Cells(col, row + 1).isEmpty());
     int extra = row + 2;
-    EXPECT_EQ(g.Cells(0, extra), "h2w [kJ/kg]:");
+    // Readable names with units, in the window's language.
+    auto named = [&](int r, const char* english) {
+        if (c.Separator == '.')
+            EXPECT_EQ(g.Cells(0, r), QString::fromUtf8(english));
+        else
+            EXPECT_NE(g.Cells(0, r), QString::fromUtf8(english)) << "translated";
+    };
+    named(extra, "Compressor outlet h2w [kJ/kg]");
     EXPECT_EQ(g.Cells(1, extra), Fixed(in.h2w / 1000, 1, sep));
     // Evaporator outlet 0 degC, gas cooler outlet 25 degC: Carnot 273.15 / 25 = 10.926.
-    EXPECT_EQ(g.Cells(0, ++extra), "COP_Carnot [-]:");
+    named(++extra, "Carnot COP");
     EXPECT_EQ(g.Cells(1, extra), Fixed(10.926, 2, sep));
-    EXPECT_EQ(g.Cells(0, ++extra), "eta_II [-]:");
+    named(++extra, "Second-law efficiency");
     EXPECT_NEAR(QLocale().toDouble(g.Cells(1, extra)) * 10.926, in.COPc, 0.0006 * 10.926);
     if (c.Variant != TCycleVariant::OneStage) {
-        EXPECT_EQ(g.Cells(0, ++extra), "m [-]:");
+        named(++extra, "Evaporator flow m [kg/kg]");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.M, 3, sep));
     }
     if (c.Variant == TCycleVariant::Ejector) {
         // The evaporator's share of the ejector outflow, m / (1 + m) = 1 - X5.
-        EXPECT_EQ(g.Cells(0, ++extra), "m/(1+m) [-]:");
+        named(++extra, "Evaporator share m/(1+m)");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.M / (1 + in.M), 3, sep));
-        ++extra;
-        EXPECT_EQ(g.Cells(0, extra), "p_lift [bar]:");
+        named(++extra, "Pressure lift [bar]");
         EXPECT_EQ(g.Cells(1, extra), Fixed(in.P[5] - in.P[8], 3, sep));
         EXPECT_GT(in.P[5] - in.P[8], 0.1); // a real lift, so the line is not trivially zero
     }
@@ -211,7 +219,8 @@ TEST(DetailedTable, EachFlowHasOneNameAndSaysWhatItIsRelativeTo) {
     const QString perCompressor =
         QStringLiteral("Evaporator mass flow per kg of compressor mass flow");
     const auto bypass = Load(TCycleVariant::GasBypass);
-    EXPECT_EQ(bypass->SGStatePoints->Cells(0, bypass->FlowRow()), QStringLiteral("m [-]:"));
+    EXPECT_EQ(bypass->SGStatePoints->Cells(0, bypass->FlowRow()),
+              QStringLiteral("Evaporator flow m [kg/kg]"));
     EXPECT_EQ(bypass->RowHint(bypass->FlowRow()), perCompressor);
     EXPECT_EQ(bypass->ShareRow(), -1);
     const auto ejector = Load(TCycleVariant::Ejector);
@@ -220,9 +229,9 @@ TEST(DetailedTable, EachFlowHasOneNameAndSaysWhatItIsRelativeTo) {
     QApplication::processEvents();
     const TkivSortStringGrid& g = *ejector->SGStatePoints;
     ASSERT_GT(ejector->FlowRow(), 0);
-    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("m [-]:"));
+    EXPECT_EQ(g.Cells(0, ejector->FlowRow()), QStringLiteral("Evaporator flow m [kg/kg]"));
     EXPECT_EQ(ejector->RowHint(ejector->FlowRow()), perCompressor);
-    EXPECT_EQ(g.Cells(0, ejector->ShareRow()), QStringLiteral("m/(1+m) [-]:"));
+    EXPECT_EQ(g.Cells(0, ejector->ShareRow()), QStringLiteral("Evaporator share m/(1+m)"));
     EXPECT_TRUE(
         ejector->RowHint(ejector->ShareRow()).contains(QStringLiteral("ejector's outlet flow")));
     EXPECT_TRUE(ejector->RowHint(ejector->CarnotRow()).contains(QStringLiteral("Carnot")));
@@ -319,6 +328,25 @@ INSTANTIATE_TEST_SUITE_P(VariantsAndPixelRatios, DetailedChart,
                          ::testing::Combine(::testing::ValuesIn(AllVariants),
                                             ::testing::Values(1.0, 2.0)));
 
+// A larger window grows the chart in proportion; the mouse over it reads out the state there,
+// and nothing off the plot.
+TEST(DetailedChart, GrowsWithItsWindowAndReadsOutTheStateUnderTheMouse) {
+    const auto dlg = Load(TCycleVariant::OneStage);
+    dlg->show();
+    dlg->resize(1500, 1100);
+    QApplication::processEvents();
+    const double scale = dlg->ChartScale();
+    EXPECT_GT(scale, 1.2);
+    const TPhChartMapping& m = dlg->Mapping();
+    const QPoint wet(qRound(m.XOf(315) * scale), qRound(m.YOf(34.85) * scale));
+    QTest::mouseMove(dlg->ILPh, wet);
+    const QString text = dlg->ReadoutLine->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("p = 34.8"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("x = 0.5"))) << text.toStdString();
+    QTest::mouseMove(dlg->ILPh, QPoint(3, 3));
+    EXPECT_TRUE(dlg->ReadoutLine->text().isEmpty());
+}
+
 TEST(DetailedChart, LiquidWarningPaintsPointOneRedAndLeavesTheOthersBlack) {
     for (bool warn : {false, true}) {
         TLoaded in;
@@ -353,11 +381,15 @@ TEST(DetailedChart, OnlyEnabledIsothermsAreDrawn) {
 
 class DetailedCommands : public ::testing::TestWithParam<TCycleVariant> {};
 
-TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
+TEST_P(DetailedCommands, CopyPutsThePictureAndTheTableAsText) {
     const TCycleVariant variant = GetParam();
     const auto dlg = Load(variant);
     dlg->show();
     QClipboard* clipboard = QApplication::clipboard();
+    const QStringList table = dlg->TableText().split(QLatin1Char('\n'));
+    ASSERT_EQ(table.size(), dlg->SGStatePoints->RowCount() + 1) << "one line per row, then \\n";
+    EXPECT_EQ(table[1].split(QLatin1Char('\t')).size(), 7);
+    EXPECT_EQ(table[1].split(QLatin1Char('\t'))[2], dlg->SGStatePoints->Cells(2, 1));
 
     dlg->PCMain->setCurrentWidget(dlg->TabSheet1);
     clipboard->clear();
@@ -366,6 +398,7 @@ TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
     EXPECT_EQ(chart.size(), QSize(1001, 672) * dlg->devicePixelRatioF());
     EXPECT_EQ(chart.convertToFormat(QImage::Format_RGB32),
               dlg->ChartImage(dlg->devicePixelRatioF()).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(clipboard->text(), dlg->TableText());
 
     const QWidget* images[] = {dlg->Image1, dlg->Image2, dlg->Image3};
     const QSize schemeSize = images[int(variant) - 1]->size();
@@ -383,12 +416,36 @@ TEST_P(DetailedCommands, CopyTakesTheChartOrTheVisibleScheme) {
         TPlantScheme::Paint(p, TPlantVariant(int(variant) - 1), QRectF(QPointF(), schemeSize));
     }
     EXPECT_EQ(scheme.convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(clipboard->text(), dlg->TableText());
 
-    // "Copy diagram" copies the scheme from either page.
-    dlg->PCMain->setCurrentWidget(dlg->TabSheet1);
+    // "Copy diagram" copies the diagram from either page.
     clipboard->clear();
     dlg->BitBtn1->click();
-    EXPECT_EQ(clipboard->image().convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(clipboard->image().size(), QSize(1001, 672) * dlg->devicePixelRatioF());
+    EXPECT_EQ(clipboard->text(), dlg->TableText());
+}
+
+// Ctrl+C in the table: the selected cells as tab-separated lines under their headings, each
+// row led by its point.
+TEST(DetailedCommands, CtrlCCopiesTheSelectionWithItsHeadings) {
+    const auto dlg = Load(TCycleVariant::OneStage);
+    dlg->show();
+    dlg->PCMain->setCurrentWidget(dlg->TabSheet2);
+    TkivSortStringGrid& g = *dlg->SGStatePoints;
+    g.SetSelection(TkivGridRect{2, 1, 3, 2}); // p and v of points 1 and 2
+    g.setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&g, Qt::Key_C, Qt::ControlModifier);
+    const QString expected =
+        QStringList{
+            g.Cells(0, 0) + "\t" + g.Cells(2, 0) + "\t" + g.Cells(3, 0),
+            "1\t" + g.Cells(2, 1) + "\t" + g.Cells(3, 1),
+            "2\t" + g.Cells(2, 2) + "\t" + g.Cells(3, 2),
+        }
+            .join(QLatin1Char('\n')) +
+        QLatin1Char('\n');
+    EXPECT_EQ(QApplication::clipboard()->text(), expected);
+    EXPECT_TRUE(expected.startsWith(QStringLiteral("Point\tP [bar]\tv [m³/kg]\n1\t")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DetailedCommands, ::testing::ValuesIn(AllVariants));
@@ -405,7 +462,7 @@ TEST(DetailedCommands, PrintPutsEitherPageOnPaperAsDrawing) {
         const char* Expected; ///< a text only that page shows
     };
     const TPrintCase cases[] = {{dlg->TabSheet1, QPageLayout::Landscape, "saturated liquid"},
-                                {dlg->TabSheet2, QPageLayout::Portrait, "h2w [kJ/kg]:"}};
+                                {dlg->TabSheet2, QPageLayout::Portrait, "Compressor outlet h2w"}};
     for (const TPrintCase& c : cases) {
         SCOPED_TRACE(c.Expected);
         dlg->PCMain->setCurrentWidget(c.Sheet);

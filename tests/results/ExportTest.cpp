@@ -22,6 +22,8 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <cmath>
+
 #include <sys/stat.h>
 
 using namespace export_test;
@@ -395,7 +397,14 @@ TEST(DetailedExport, ExportTableWritesTheStatePointTable) {
             const double v = QLocale().toDouble(text, &isNumber);
             if (isNumber) {
                 ++numbers;
-                EXPECT_DOUBLE_EQ(c["value"].toDouble(), v) << text.toStdString();
+                // The number whole where the table knows it, shown with the table's decimals.
+                const double whole = dlg->ExactValue(col, row).value_or(v);
+                EXPECT_DOUBLE_EQ(c["value"].toDouble(), whole) << text.toStdString();
+                double shown = 0;
+                int decimals = 0;
+                ASSERT_TRUE(ExcelNumber(text, QLocale(), shown, decimals));
+                EXPECT_LE(std::abs(whole - v), 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9))
+                    << text.toStdString();
             } else {
                 EXPECT_EQ(c["value"].toString(), text);
             }
@@ -409,6 +418,63 @@ TEST(DetailedExport, ExportTableWritesTheStatePointTable) {
     EXPECT_EQ(Cell(sheet, reasonCell.toLatin1())["value"].toString(),
               "No valid cycle: compressor work W not positive");
     QLocale::setDefault(QLocale::system());
+}
+
+// The numbers go into the workbook whole, shown with the table's decimals, on a sheet named
+// after the table; a second sheet holds the settings, the results and the plant at its size.
+TEST(DetailedExport, TheWorkbookKeepsEveryDigitAndASheetOfSettingsAndResults) {
+    TRecordingExport r;
+    TkivExcelExport saved = DefaultExcelExport();
+    r.Redirect(DefaultExcelExport());
+    const QString target = r.Dir.filePath(QStringLiteral("plant.xlsx"));
+    DefaultExcelExport().ChooseFile = [&](QWidget*, const QString&) { return target; };
+
+    TCycleVerdict verdict;
+    TOneStagePage si;
+    CalcOneStage(si, *detailed_test::Refrig().Refrigerant);
+    TDetailedPlant plant{DefaultSettings(TCycleVariant::OneStage), CycleEnergies(si), si.FCOPc,
+                         si.FCOPh, std::nullopt};
+    plant.Settings[coPg] = 90; // as the page, which computed si at its start values
+    plant.Settings.Capacity = TCapacity{10, false};
+    plant.Capacity = CapacityResults(*plant.Settings.Capacity, plant.Energies, si.V[1]);
+    const TOneStagePage page = detailed_test::OneStage(&verdict);
+    TDetailedDlg dlg;
+    dlg.SetPlant(plant);
+    dlg.SetValues1(page.T, page.P, page.V, page.H, page.S, page.h2w, page.FLiqWarn, page.X5,
+                   page.Isotherm, verdict);
+    dlg.BtnExportOverviewClick();
+    DefaultExcelExport() = saved;
+    ASSERT_EQ(r.Opened, QStringList{target}) << r.Errors.join('\n').toStdString();
+
+    const QJsonObject table = ReadBack(target, 0);
+    EXPECT_EQ(table["title"].toString(), QStringLiteral("State points"));
+    EXPECT_EQ(table["sheets"].toInt(), 2);
+    // The workbook holds 16 significant digits, as a spreadsheet does.
+    auto whole = [](double got, double want) {
+        return std::abs(got - want) <= 1e-15 * std::abs(want);
+    };
+    const QJsonObject v1 = Cell(table, "D2"); // v of point 1
+    EXPECT_PRED2(whole, v1["value"].toDouble(), page.V[1]) << "every digit, not 4 decimals";
+    EXPECT_NE(v1["value"].toDouble(), std::round(page.V[1] * 1e4) / 1e4);
+    EXPECT_EQ(v1["format"].toString(), QStringLiteral("0.0000"));
+    EXPECT_PRED2(whole, Cell(table, "G2")["value"].toDouble(), page.S[1] / 1000.0);
+
+    const QJsonObject results = ReadBack(target, 1);
+    EXPECT_EQ(results["title"].toString(), QStringLiteral("Settings and results"));
+    auto valueOf = [&](const QString& name) {
+        const QJsonObject cells = results["cells"].toObject();
+        for (auto it = cells.begin(); it != cells.end(); ++it)
+            if (it.key().startsWith('A') && it.value().toObject()["value"].toString() == name)
+                return Cell(results, ("B" + it.key().mid(1)).toLatin1())["value"].toDouble();
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return 0.0;
+    };
+    EXPECT_EQ(valueOf(QStringLiteral("High pressure")), 90);
+    EXPECT_PRED2(whole, valueOf(QStringLiteral("Qe")), plant.Energies.Qe / 1000.0);
+    EXPECT_PRED2(whole, valueOf(QStringLiteral("COPc")), si.FCOPc);
+    EXPECT_PRED2(whole, valueOf(QStringLiteral("Mass flow [kg/s]")), plant.Capacity->MassFlow);
+    EXPECT_NEAR(valueOf(QStringLiteral("Mass flow [kg/s]")) * plant.Energies.Qe, 10000, 1e-9);
+    EXPECT_PRED2(whole, valueOf(QStringLiteral("Carnot COP")), verdict.CarnotCOP);
 }
 
 // Cancelling the save dialog exports nothing; the default chooser is the save dialog itself,

@@ -12,11 +12,13 @@
 
 namespace export_test {
 
-/// The first sheet as tools/read_xlsx.py sees it; empty when it could not be read.
-inline QJsonObject ReadBack(const QString& file) {
+/// A sheet (the first unless told) as tools/read_xlsx.py sees it; empty when it could not be
+/// read.
+inline QJsonObject ReadBack(const QString& file, int sheet = 0) {
     QProcess reader;
-    reader.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(FROSTLINE_SOURCE_DIR "/tools/read_xlsx.py"), file});
+    reader.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral(FROSTLINE_SOURCE_DIR "/tools/read_xlsx.py"), file, QString::number(sheet)});
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
         ADD_FAILURE() << "read_xlsx.py: " << reader.readAllStandardError().toStdString();
         return {};

@@ -42,7 +42,8 @@ protected:
 
 TEST_F(LanguageDlgTest, ListsTheCataloguesOfTheBuild) {
     const TLanguageDlg dialog(nullptr, FROSTLINE_LOCALE_DIR);
-    EXPECT_EQ(Rows(dialog), TRows({{"English", "100"}, {"Danish", "100"}, {"German", "100"}}));
+    // Each language by its own name.
+    EXPECT_EQ(Rows(dialog), TRows({{"English", "100"}, {"Dansk", "100"}, {"Deutsch", "100"}}));
     EXPECT_EQ(dialog.windowTitle(), "Select language");
     EXPECT_EQ(dialog.LVItems->horizontalHeaderItem(1)->text(), "% translated");
     EXPECT_EQ(dialog.LVItems->columnWidth(0), 200);
@@ -54,7 +55,7 @@ TEST_F(LanguageDlgTest, PercentagesComeFromTheIniFile) {
     AddFolders({"de", "da"});
     WritePercentages("[TranslatePct]\nDA=85\n");
     const TLanguageDlg dialog(nullptr, Dir());
-    EXPECT_EQ(Rows(dialog), TRows({{"English", "100"}, {"Danish", "85"}, {"German", "100"}}));
+    EXPECT_EQ(Rows(dialog), TRows({{"English", "100"}, {"Dansk", "85"}, {"Deutsch", "100"}}));
 }
 
 TEST_F(LanguageDlgTest, UnknownFoldersGiveEmptyCaptions) {
@@ -70,7 +71,7 @@ TEST_F(LanguageDlgTest, MissingOrDamagedFilesGiveOnlyWhatIsThere) {
     QFile(FDir.filePath("stray.txt")).open(QIODevice::WriteOnly);
     static const char garbage[] = "\x00\xff\x95\x04\x12\xde[TranslatePct\nde\n=5";
     WritePercentages(QByteArray(garbage, sizeof(garbage) - 1));
-    EXPECT_EQ(Rows(TLanguageDlg(nullptr, Dir())), TRows({{"English", "100"}, {"German", "100"}}));
+    EXPECT_EQ(Rows(TLanguageDlg(nullptr, Dir())), TRows({{"English", "100"}, {"Deutsch", "100"}}));
 }
 
 TEST_F(LanguageDlgTest, LangCodePreselectsAndReadsBack) {
@@ -104,7 +105,7 @@ TEST_F(LanguageDlgTest, TranslatesItselfAndRetranslates) {
     EXPECT_EQ(dialog.windowTitle(), "Vælg sprog");
     EXPECT_EQ(dialog.LVItems->horizontalHeaderItem(0)->text(), "Sprog");
     EXPECT_EQ(dialog.CancelBtn->text(), "Annuller");
-    EXPECT_EQ(dialog.LVItems->item(1, 0)->text(), "Danish");
+    EXPECT_EQ(dialog.LVItems->item(1, 0)->text(), "Dansk") << "in every language";
 
     dialog.show();
     const QImage image = dialog.grab().toImage();

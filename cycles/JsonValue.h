@@ -1,6 +1,8 @@
 #pragma once
-// A strict reader of JSON for the tests: the grammar of RFC 8259 and nothing more (no NaN, no
-// trailing commas, no comments), so that output a JSON library would refuse fails here too.
+// A strict reader of JSON: the grammar of RFC 8259 and nothing more (no NaN, no trailing
+// commas, no comments), so that what a JSON library would refuse fails here too. It reads case
+// files, and the tests read the tool's output with it. Nesting is bounded, so a hostile file
+// cannot exhaust the stack.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +26,9 @@ struct TJsonValue {
     /// The number of a Number value; throws std::logic_error for other kinds.
     double Num() const;
 };
+
+/// Deepest nesting of arrays and objects read.
+inline constexpr int MaxJsonDepth = 64;
 
 /// Throws std::runtime_error naming the offset of the first fault.
 TJsonValue ParseJson(const std::string& Text);
