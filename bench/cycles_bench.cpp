@@ -106,6 +106,36 @@ BENCHMARK(BM_CycleStudyOneStage150001)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+/// A million one-stage cycles on two threads: 10 evaporation temperatures x 10 gas cooler
+/// outlet temperatures x 10,000 high pressures, the study examples/python_bench.py gives
+/// frostline.sweep, so that the module's own cost per cycle is the difference.
+void BM_CycleStudyOneStageMillion(benchmark::State& state) {
+    constexpr std::size_t teSteps = 10, tgoSteps = 10, pgSteps = 10000;
+    constexpr std::size_t rows = teSteps * tgoSteps * pgSteps;
+    std::vector<double> copc(rows);
+    TCycleStudy study(2);
+    const TCycleSettings start = DefaultSettings(TCycleVariant::OneStage);
+    for (auto _ : state) {
+        study.Run(
+            rows,
+            [&](std::size_t row) {
+                TCycleSettings s = start;
+                s[coTe] = -30.0 + 3.0 * static_cast<double>(row / (tgoSteps * pgSteps));
+                s[coTgo] = 20.0 + 2.0 * static_cast<double>(row / pgSteps % tgoSteps);
+                s[coPg] = 60.0 + 0.01 * static_cast<double>(row % pgSteps);
+                return s;
+            },
+            [&](std::size_t row, const TCycleOutcome& o) { copc[row] = o.Summary.COPc; });
+        benchmark::DoNotOptimize(copc.data());
+    }
+}
+BENCHMARK(BM_CycleStudyOneStageMillion)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 } // namespace
 
 BENCHMARK_MAIN();

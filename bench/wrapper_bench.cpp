@@ -1,5 +1,5 @@
 // The wrapper's HTP of CO2 over an array of 100,000 states, as a C++ program would loop over
-// it: the baseline of the Python module's element-wise operations (python/bench_module.py).
+// it: the baseline of the Python module's element-wise operations (examples/python_bench.py).
 #include "CRefrigWrapper.h"
 #include "WrapperOperations.h"
 

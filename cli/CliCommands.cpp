@@ -147,7 +147,7 @@ std::string CliUsage() {
         text << HelpEntry(synopsis, c.Summary, 28);
     }
     text << HelpEntry("--help", "this text; COMMAND --help: its own", 28) << UsageNotes;
-    for (const cli::TUnitQuantity& q : cli::UnitQuantities()) {
+    for (const TUnitQuantity& q : UnitQuantities()) {
         std::vector<std::string> symbols(q.Symbols.begin(), q.Symbols.end());
         text << "      " << Padded(std::string(q.Key), 3) << Padded(std::string(q.Title), 21)
              << Join(symbols, ", ") << '\n';

@@ -1,5 +1,7 @@
 #include "CliText.h"
 
+#include "CRefrigCatalogue.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -25,67 +27,8 @@ std::string FormatNumber(double Value) {
     return buffer.data();
 }
 
-namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-/// Digits from At on; At moves past them.
-std::size_t SkipDigits(std::string_view Text, std::size_t& At) {
-    const std::size_t start = At;
-    while (At < Text.size() && IsDigit(Text[At]))
-        ++At;
-    return At - start;
-}
-
-/// [sign] digits [. digits] [e [sign] digits], with a digit before or after the point.
-bool IsDecimal(std::string_view Text) {
-    std::size_t at = 0;
-    if (at < Text.size() && (Text[at] == '+' || Text[at] == '-')) ++at;
-    std::size_t digits = SkipDigits(Text, at);
-    if (at < Text.size() && Text[at] == '.') {
-        ++at;
-        digits += SkipDigits(Text, at);
-    }
-    if (digits == 0) return false;
-    if (at < Text.size() && (Text[at] == 'e' || Text[at] == 'E')) {
-        ++at;
-        if (at < Text.size() && (Text[at] == '+' || Text[at] == '-')) ++at;
-        if (SkipDigits(Text, at) == 0) return false;
-    }
-    return at == Text.size();
-}
-
-} // namespace
-
-bool ParseNumber(std::string_view Text, double& Value) {
-    if (!IsDecimal(Text)) return false;
-    const std::string text(Text);
-    // Out-of-range input such as 1e400 stays a number (inf or 0) for the caller to answer.
-    Value = std::strtod(text.c_str(), nullptr);
-    return true;
-}
-
-bool ParseCount(std::string_view Text, int& Value) {
-    constexpr std::size_t MaxDigits = 9;
-    if (Text.empty() || Text.size() > MaxDigits) return false;
-    int value = 0;
-    for (char c : Text) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    Value = value;
-    return true;
-}
-
 bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
+    return SameTextAscii(a, b);
 }
 
 std::string Padded(std::string Text, std::size_t Width) {

@@ -24,14 +24,6 @@ int Failed(std::ostream& Err, std::string_view Message);
 /// 17 significant digits in exponent form, so that every double reads back unchanged.
 std::string FormatNumber(double Value);
 
-/// The whole of Text as a decimal number: an optional sign, digits with an optional point and
-/// an optional exponent ("-10", "92.5", ".5", "2.5e6"). Hexadecimal, "inf", "nan", blanks and
-/// anything after the number are refused. A number beyond a double reads as infinity or 0.
-bool ParseNumber(std::string_view Text, double& Value);
-
-/// Text as a decimal integer without sign or blanks.
-bool ParseCount(std::string_view Text, int& Value);
-
 /// Equal regardless of the case of ASCII letters.
 bool SameText(std::string_view a, std::string_view b);
 

@@ -2,6 +2,7 @@
 // The command line of "cycle" and "sweep": a variant, one option per setting in the GNU form
 // (--te -10 or --te=-10; te=-10 stays a quiet alias) and the switches of each command.
 #include "CycleParameters.h"
+#include "ParallelRows.h"
 #include "SweepRange.h"
 
 #include <optional>
@@ -14,8 +15,7 @@ enum class TCycleCommand { Cycle, Sweep };
 
 enum class TCycleFormat { Text, Json, Csv };
 
-/// More threads than this are refused: far more than any machine's cores.
-inline constexpr int MaxSweepThreads = 256;
+inline constexpr int MaxSweepThreads = MaxRowThreads;
 
 struct TCycleArguments {
     TCycleSettings Settings;

@@ -3,9 +3,9 @@
 #include "CliOperations.h"
 #include "CliOptions.h"
 #include "CliText.h"
+#include "FluidSelection.h"
 
 #include <exception>
-#include <sstream>
 
 namespace cli {
 
@@ -22,18 +22,9 @@ std::string ArgumentNames(const TCliOperation& Op) {
     return Join(std::vector<std::string>(Op.Args.begin(), Op.Args.end()), " ");
 }
 
-// Trailing guesses may be left off: they then mean "no guess" (-1), as the engine's own callers
-// pass it.
-std::size_t RequiredArguments(const TCliOperation& Op) {
-    std::size_t n = Op.Args.size();
-    while (n > 0 && Op.Args[n - 1].ends_with("Guess"))
-        --n;
-    return n;
-}
-
 bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Words,
                     std::vector<double>& Values, std::string& Error) {
-    if (Words.size() < RequiredArguments(Op) || Words.size() > Op.Args.size()) {
+    if (Words.size() < Op.RequiredArgs() || Words.size() > Op.Args.size()) {
         const std::string wanted =
             Op.Args.empty() ? "no arguments"
                             : std::to_string(Op.Args.size()) +
@@ -42,7 +33,7 @@ bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Wor
         Error = std::string(Op.Name) + " takes " + wanted + ", got " + std::to_string(Words.size());
         return false;
     }
-    Values.assign(Op.Args.size(), -1.0);
+    Values.assign(Op.Args.size(), NoGuess);
     for (std::size_t i = 0; i < Words.size(); ++i) {
         if (!ParseNumber(Words[i], Values[i])) {
             Error = "argument " + std::string(Op.Args[i]) + " of " + std::string(Op.Name) +
@@ -51,41 +42,6 @@ bool ParseArguments(const TCliOperation& Op, const std::vector<std::string>& Wor
         }
     }
     return true;
-}
-
-std::string FluidChoices(const TRefrigerantWrapper& Wrapper) {
-    std::vector<std::string> names;
-    for (int k = 1; k <= Wrapper.NumRefrig(); ++k)
-        names.push_back(Wrapper.CatalogueRNumber(Wrapper.CatalogueSorted(k)));
-    return "R-numbers in any case (" + Join(names, ", ") + "), entry numbers 1-" +
-           std::to_string(Wrapper.NumRefrig()) + " or full names as 'frostline-cli list' shows";
-}
-
-std::string FluidsWithModel(const TRefrigerantWrapper& Wrapper) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= NativeRefrigCount; ++n)
-        if (CreateNativeRefrigerant(n)) names.push_back(Wrapper.CatalogueRNumber(n));
-    return Join(names, ", ");
-}
-
-std::string ShortNumber(double Value) {
-    std::ostringstream text;
-    text << Value;
-    return text.str();
-}
-
-// Why a property may have no value: the arguments as given and the ranges of the fluid, in the
-// units of the command.
-std::string NoValueMessage(const TCliOperation& Op, const std::string& Fluid,
-                           const TRefrigerantWrapper& Wrapper, const std::vector<double>& Values) {
-    std::vector<std::string> given;
-    for (std::size_t i = 0; i < Values.size(); ++i)
-        given.push_back(std::string(Op.Args[i]) + " = " + ShortNumber(Values[i]));
-    return std::string(Op.Name) + " of " + Fluid + " has no value" +
-           (given.empty() ? "" : " at " + Join(given, ", ")) +
-           ": outside the range of the model (T " + ShortNumber(Wrapper.TMin()) + " to " +
-           ShortNumber(Wrapper.TMax()) + ", saturation below " + ShortNumber(Wrapper.TCK()) +
-           ", P up to " + ShortNumber(Wrapper.PMax()) + ") or not converged";
 }
 
 // Operations on the saturated states (their T or P is a saturation temperature or pressure).
@@ -154,18 +110,6 @@ bool ResultLine(const TCliOperation& Op, TRefrigerantWrapper& Wrapper,
 
 } // namespace
 
-bool SelectFluid(TRefrigerantWrapper& Wrapper, const std::string& Fluid) {
-    int n = 0;
-    if (ParseCount(Fluid, n)) {
-        Wrapper.SetInternalNumber(n);
-        return !Wrapper.Error();
-    }
-    Wrapper.SetRNumber(Fluid);
-    if (!Wrapper.Error()) return true;
-    Wrapper.SetFullName(Fluid);
-    return !Wrapper.Error();
-}
-
 int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err) {
     std::size_t i = 0;
     TPropertyOptions options;
@@ -194,18 +138,14 @@ int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std:
     } catch (const std::exception& e) { // the external library could not be used
         return Failed(Err, e.what());
     }
-    if (!found)
-        return BadInput(Err, "unknown fluid '" + fluid + "'; valid: " + FluidChoices(wrapper));
-    if (!wrapper.Refrigerant)
-        return Failed(Err, "fluid '" + fluid +
-                               "' has no property model yet; fluids with a model: " +
-                               FluidsWithModel(wrapper));
-    if (const std::string problem = ApplyReference(options, wrapper); !problem.empty())
+    if (!found) return BadInput(Err, UnknownFluidReason(wrapper, fluid));
+    if (!wrapper.Refrigerant) return Failed(Err, NoModelReason(wrapper, fluid));
+    if (const std::string problem = ApplyReference(options, RefOption, wrapper); !problem.empty())
         return BadInput(Err, problem);
     try {
         std::string line;
         if (!ResultLine(*op, wrapper, values, line))
-            return Failed(Err, NoValueMessage(*op, fluid, wrapper, values));
+            return Failed(Err, NoValueReason(*op, fluid, wrapper, values));
         Out << line << '\n';
         if (const std::string warning = EnvelopeWarning(*op, fluid, wrapper, values);
             !warning.empty())

@@ -12,8 +12,4 @@ namespace cli {
 /// on one line. With --refprop the fluid is one of the external library's catalogue.
 int RunPropCommand(const std::vector<std::string>& Args, std::ostream& Out, std::ostream& Err);
 
-/// Selects FLUID by entry number, R-number or full name; false when none matches. Errors of
-/// the model's creation (the external library's loading) propagate.
-bool SelectFluid(TRefrigerantWrapper& Wrapper, const std::string& Fluid);
-
 } // namespace cli

@@ -1,8 +1,8 @@
 #include "SweepRange.h"
 
 #include "CliText.h"
+#include "SweepSteps.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace cli {
@@ -10,8 +10,6 @@ namespace cli {
 namespace {
 
 constexpr std::string_view Form = "NAME=FROM:TO:STEP, e.g. --vary pg=70:130:1";
-// Steps that meet TO only to rounding still count it.
-constexpr double StepRounding = 1e-9;
 
 std::string NameList() {
     std::string names;
@@ -49,7 +47,7 @@ bool CheckStep(const TCycleParameter& p, TSweepRange& r, std::string& Error) {
                 " steps, more than the " + FormatShortest(MaxSweepSteps) + " allowed";
         return false;
     }
-    r.Count = static_cast<int>(std::floor(steps + StepRounding)) + 1;
+    r.Count = SweepStepCount(r.From, r.To, r.Step);
     return true;
 }
 
@@ -89,13 +87,7 @@ bool ParseSweepRange(std::string_view Text, TCycleVariant Variant, TSweepRange& 
 }
 
 std::vector<double> SweepValues(const TSweepRange& Range) {
-    const double low = std::min(Range.From, Range.To);
-    const double high = std::max(Range.From, Range.To);
-    std::vector<double> values;
-    values.reserve(static_cast<std::size_t>(Range.Count));
-    for (int i = 0; i < Range.Count; ++i)
-        values.push_back(std::clamp(DecimalRounded(Range.From + i * Range.Step), low, high));
-    return values;
+    return SweepSteps(Range.From, Range.To, Range.Step, Range.Count);
 }
 
 } // namespace cli

@@ -98,10 +98,7 @@ std::string CsvResultCells(const TCycleOutcome& Outcome) {
     cells.reserve(RowChars);
     for (const TCycleResultInfo* r : columns)
         AppendCell(cells, *r, Outcome.Summary);
-    std::string warnings;
-    for (const std::string& w : Outcome.Summary.Warnings)
-        warnings += (warnings.empty() ? "" : "; ") + w;
-    cells += CsvText(warnings);
+    cells += CsvText(JoinedWarnings(Outcome.Summary));
     cells += ',';
     return cells;
 }

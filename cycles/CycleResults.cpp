@@ -163,3 +163,10 @@ double InResultUnit(TResultUnit Unit, double Value) {
     }
     return Value;
 }
+
+std::string JoinedWarnings(const TCycleSummary& Summary) {
+    std::string line;
+    for (const std::string& w : Summary.Warnings)
+        line.append(line.empty() ? "" : "; ").append(w);
+    return line;
+}

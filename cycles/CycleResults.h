@@ -54,3 +54,7 @@ std::string_view ResultUnitName(TResultUnit Unit);
 
 /// The SI value in the unit of the text and CSV outputs.
 double InResultUnit(TResultUnit Unit, double Value);
+
+/// The warnings of a valid cycle in one line, separated by "; ", as the CSV and the module's
+/// sweeps give them; "" for none.
+std::string JoinedWarnings(const TCycleSummary& Summary);

@@ -14,6 +14,9 @@
 /// that the shared counter is seldom touched.
 inline constexpr std::size_t RowsPerGrab = 64;
 
+/// More threads than this are refused: far more than any machine's cores, each with a model.
+inline constexpr int MaxRowThreads = 256;
+
 /// Threads for Count rows when Requested are asked for; 0 asks for every core. At least 1,
 /// at most one per row.
 inline int RowThreads(int Requested, std::size_t Count) {

@@ -1,18 +1,8 @@
 #include "FluidSelection.h"
 
-#include <charconv>
+#include "NumberText.h"
 
 namespace {
-
-constexpr std::size_t MaxCountDigits = 9;
-
-// A decimal entry number without sign or blanks.
-bool ParseEntryNumber(const std::string& Text, int& Value) {
-    if (Text.empty() || Text.size() > MaxCountDigits) return false;
-    const auto [end, error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    return error == std::errc() && end == Text.data() + Text.size() && Text.front() != '-' &&
-           Text.front() != '+';
-}
 
 std::string JoinNames(const std::vector<std::string>& Names) {
     std::string text;
@@ -25,7 +15,7 @@ std::string JoinNames(const std::vector<std::string>& Names) {
 
 bool SelectFluid(TRefrigerantWrapper& Wrapper, const std::string& Fluid) {
     int n = 0;
-    if (ParseEntryNumber(Fluid, n)) {
+    if (ParseCount(Fluid, n)) {
         Wrapper.SetInternalNumber(n);
         return !Wrapper.Error();
     }

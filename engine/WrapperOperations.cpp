@@ -333,15 +333,11 @@ std::string CategoryText(TCategorySet Set) {
     return text;
 }
 
-namespace {
-
 std::string ShortNumber(double Value) {
     std::ostringstream text;
     text << Value;
     return text.str();
 }
-
-} // namespace
 
 std::string NoValueReason(const TWrapperOperation& Op, const std::string& Fluid,
                           const TRefrigerantWrapper& Wrapper, const std::vector<double>& Values) {

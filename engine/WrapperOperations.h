@@ -51,6 +51,9 @@ Byte PhaseFlag(double Value);
 /// Member names of a category set, e.g. "Pure,Natural"; empty for the empty set.
 std::string CategoryText(TCategorySet Set);
 
+/// A number in the lines that explain a missing value: six significant digits ("2e+07").
+std::string ShortNumber(double Value);
+
 /// Why Op of Fluid has no value at Values: the arguments as given and the ranges of the fluid,
 /// in the wrapper's units.
 std::string NoValueReason(const TWrapperOperation& Op, const std::string& Fluid,

@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxlsxwriter-dev
       qt6-translations-l10n googletest libgtest-dev libgmock-dev libbenchmark-dev gettext
       fonts-dejavu-core clang-format poppler-utils python3-openpyxl python3-numpy python3-scipy xvfb xauth
-      pybind11-dev python3-dev python3-pytest python3-distributed python3-matplotlib)
+      pybind11-dev python3-dev python3-pytest python3-distributed python3-matplotlib python3-pandas)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

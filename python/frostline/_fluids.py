@@ -29,7 +29,10 @@ def _checked_errors(errors, scalar):
 
 class Fluid:
     """A fluid of the catalogue, chosen as the tool accepts it: R-number in any case, entry
-    number or full name.
+    number or full name. ``units`` and ``ref`` as the tool's --units and --ref take them:
+    ``units="T=C,P=bar,H=kJ/kg"`` (arguments and results in those units, SI otherwise),
+    ``ref="IIR"`` or ``"ASHRAE"``, ``"NBP"``, ``"SATLIQ:T:H:S"``, ``"TP:T:P:H:S"`` (values in
+    the units given); a bad text, or a reference the fluid cannot take, raises ValueError.
 
     Every operation of the engine is a method of the same name taking its arguments in the
     engine's order (``fluid.HTP(T, P, xLiqGas)``); trailing guesses may be left off. Properties
@@ -42,15 +45,17 @@ class Fluid:
     return a tuple.
     """
 
-    def __init__(self, name):
-        self._name = str(name)
-        self._fluid = _core.Fluid(self._name)
+    def __init__(self, name, units="", ref=""):
+        self._name, self._units, self._ref = str(name), str(units), str(ref)
+        self._fluid = _core.Fluid(self._name, self._units, self._ref)
 
     def __reduce__(self):
-        return (Fluid, (self._name,))
+        return (Fluid, (self._name, self._units, self._ref))
 
     def __repr__(self):
-        return f"Fluid({self._name!r})"
+        extra = "".join(f", {k}={v!r}" for k, v in (("units", self._units), ("ref", self._ref))
+                        if v)
+        return f"Fluid({self._name!r}{extra})"
 
     def _evaluate(self, operation, values, kind, errors):
         arrays = [np.asarray(v, dtype=float) for v in values]

@@ -1,5 +1,5 @@
 #pragma once
-// The cycles as the module offers them: the option table and the variants.
+// The cycles as the module offers them: the option table, the variants and one cycle.
 #include <pybind11/pybind11.h>
 
 void BindCycles(pybind11::module_& Module);

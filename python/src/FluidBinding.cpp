@@ -3,6 +3,7 @@
 #include "FluidSelection.h"
 #include "PropertyError.h"
 #include "WrapperOperations.h"
+#include "WrapperSettings.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>
@@ -73,9 +74,20 @@ py::list Operations() {
 // separate objects compute in parallel with the interpreter lock released.
 class TPythonFluid {
 public:
-    explicit TPythonFluid(const std::string& Name) : FName(Name) {
+    /// Units and Ref as the tool's --units and --ref take them; "" for the wrapper's own.
+    TPythonFluid(const std::string& Name, const std::string& Units, const std::string& Ref)
+        : FName(Name) {
+        TWrapperSettings settings;
+        std::string error;
+        if (!Units.empty() && !ParseUnits(Units, "units", settings, error))
+            throw py::value_error(error);
+        if (!Ref.empty() && !ParseReference(Ref, "ref", settings, error))
+            throw py::value_error(error);
+        ApplyUnits(settings, FWrapper);
         if (!SelectFluid(FWrapper, Name)) throw py::value_error(UnknownFluidReason(FWrapper, Name));
         if (!FWrapper.Refrigerant) throw py::value_error(NoModelReason(FWrapper, Name));
+        if (std::string why = ApplyReference(settings, "ref", FWrapper); !why.empty())
+            throw py::value_error(why);
     }
 
     const std::string& Name() const { return FName; }
@@ -184,7 +196,8 @@ void BindFluids(py::module_& m) {
     m.def("operations", &Operations,
           "Every operation: (name, arguments, results, kind, arguments required).");
     py::class_<TPythonFluid>(m, "Fluid")
-        .def(py::init<const std::string&>(), py::arg("name"))
+        .def(py::init<const std::string&, const std::string&, const std::string&>(),
+             py::arg("name"), py::arg("units") = "", py::arg("ref") = "")
         .def_property_readonly("name", &TPythonFluid::Name)
         .def("call", &TPythonFluid::Call, py::arg("operation"), py::arg("args"))
         .def("map", &TPythonFluid::Map, py::arg("operation"), py::arg("args"), py::arg("raise_"))

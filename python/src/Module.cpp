@@ -2,6 +2,7 @@
 #include "CycleBinding.h"
 #include "FluidBinding.h"
 #include "PropertyError.h"
+#include "SweepBinding.h"
 
 #include <pybind11/pybind11.h>
 
@@ -10,4 +11,6 @@ PYBIND11_MODULE(_core, m) {
     pybind11::register_exception<EPropertyError>(m, "PropertyError", PyExc_ValueError);
     BindFluids(m);
     BindCycles(m);
+    BindSweeps(m);
+    BindOptimum(m);
 }

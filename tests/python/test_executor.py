@@ -1,11 +1,8 @@
 """A study split into chunks over an executor: every row once, in order, and on a Dask cluster
 of two worker processes the very numbers computed in process."""
 import os
-import sys
 from concurrent.futures import ThreadPoolExecutor
 
-import cloudpickle
-import distributed
 import numpy as np
 import pytest
 
@@ -47,15 +44,10 @@ def test_chunks_join_in_row_order_whatever_order_they_finish():
     np.testing.assert_array_equal(joined["H"], co2_enthalpies(columns)["H"])
 
 
-def test_a_local_dask_cluster_gives_the_numbers_computed_in_process():
-    # The workers cannot import this test file: send the function itself.
-    cloudpickle.register_pickle_by_value(sys.modules[__name__])
+def test_a_local_dask_cluster_gives_the_numbers_computed_in_process(dask_client):
     columns = co2_columns(5000)
-    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True,
-                                  dashboard_address=None) as cluster, \
-            distributed.Client(cluster) as client:
-        joined = _executor.map_chunks(co2_enthalpies, (), columns, 5000,
-                                      client.get_executor(), chunk_size=700)
+    joined = _executor.map_chunks(co2_enthalpies, (), columns, 5000, dask_client.get_executor(),
+                                  chunk_size=700)
     assert os.getpid() not in set(joined["pid"])  # computed by the workers
     np.testing.assert_array_equal(joined["H"], co2_enthalpies(columns)["H"])
     assert joined["row"].tolist() == list(range(5000))

@@ -105,3 +105,40 @@ def test_errors_takes_only_its_two_choices():
 def test_a_fluid_travels_to_other_processes():
     r22 = pickle.loads(pickle.dumps(frostline.Fluid("R22")))
     assert r22.RNumber == "R22"
+
+
+# (fluid, units, ref, operation, arguments): the tool's prop with --units and --ref.
+UNIT_CASES = [
+    ("R744", "T=C,P=bar,H=kJ/kg", "IIR", "HTP", (0, 30, 1)),
+    ("R22", "T=C", "SATLIQ:0:200000:1000", "HTP", (0, 5e5, 1)),
+    ("R134a", "t=F,p=psia,s=Btu/lbR", "ASHRAE", "STP", (40, 50, 1)),
+    ("R744", "V=L/kg,MU=cP", "", "VTP", (300, 9e6, 1)),
+]
+
+
+@pytest.mark.parametrize("fluid, units, ref, operation, args", UNIT_CASES)
+def test_units_and_reference_are_the_tools(tool, fluid, units, ref, operation, args):
+    words = [f"--units={units}"] if units else []
+    words += [f"--ref={ref}"] if ref else []
+    text = tool("prop", *words, fluid, operation, *map(str, args))
+    value = getattr(frostline.Fluid(fluid, units=units, ref=ref), operation)(*args)
+    assert value == pytest.approx(float(text), rel=1e-15)
+
+
+def test_a_fluid_in_other_units_travels_with_them():
+    sent = frostline.Fluid("R22", units="T=C,P=bar", ref="ASHRAE")
+    r22 = pickle.loads(pickle.dumps(sent))
+    assert r22.PDewT(0) == pytest.approx(4.976, rel=2e-3)  # bar at 0 degC (ASHRAE tables)
+    assert r22.HTP(20, 3, 1) == sent.HTP(20, 3, 1)
+
+
+@pytest.mark.parametrize("units, ref, message", [
+    ("X=C", "", r"unknown quantity 'X' in units; valid quantities: T, P"),
+    ("T=C,T=K", "", r"quantity T given twice in units"),
+    ("T=Kelvin", "", r"unknown unit 'Kelvin' for T in units; valid units: K, C, F, R"),
+    ("", "NBP", r"ref NBP: cannot be applied to R744: it has no normal boiling point"),
+    ("", "SATLIQ:0:1", r"ref SATLIQ takes 3 values, got 2"),
+])
+def test_bad_units_or_reference_are_refused(units, ref, message):
+    with pytest.raises(ValueError, match=message):
+        frostline.Fluid("R744", units=units, ref=ref)

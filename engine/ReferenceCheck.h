@@ -6,12 +6,8 @@
 
 #include <string>
 
-namespace cli {
-
-/// Empty when the model's reference state holds. Otherwise one line naming the problem: NBP
+/// Empty when the model's reference state holds. Otherwise one line "KEYWORD: problem": NBP
 /// for a fluid whose saturation line misses one standard atmosphere, a SATLIQ temperature
 /// outside TMIN..TCK, a TP state outside the fluid's range (or a pressure not above 0), or a
 /// reference point that cannot be evaluated. Values in the line are SI.
 std::string ReferenceProblem(const TRefrigerant& Model);
-
-} // namespace cli

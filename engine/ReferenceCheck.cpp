@@ -1,12 +1,10 @@
 #include "ReferenceCheck.h"
 
-#include "CliText.h"
+#include "NumberText.h"
 #include "kivUnitConv.h"
 
 #include <cmath>
 #include <exception>
-
-namespace cli {
 
 namespace {
 
@@ -101,7 +99,5 @@ std::string ReferenceProblem(const TRefrigerant& Model) {
     } catch (const std::exception& e) {
         problem = std::string("cannot be applied to ") + Model.RNumber() + ": " + e.what();
     }
-    return problem.empty() ? problem : "--ref " + Keyword(r.HSReference) + ": " + problem;
+    return problem.empty() ? problem : Keyword(r.HSReference) + ": " + problem;
 }
-
-} // namespace cli
