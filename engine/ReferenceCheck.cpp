@@ -9,11 +9,6 @@
 namespace {
 
 constexpr double NormalPressure = 101325.0; // Pa, one standard atmosphere
-// The conventions' reference points are the engine's (AshraeReferenceT, IirReferenceT, ...).
-constexpr double AshraeT = AshraeReferenceT; // K
-constexpr double IirT = IirReferenceT;       // K
-constexpr double IirH = IirReferenceH;       // J/kg
-constexpr double IirS = IirReferenceS;       // J/(kg K)
 // An applied offset reproduces the asked value to rounding.
 constexpr double HTolerance = 1e-3; // J/kg
 constexpr double STolerance = 1e-6; // J/(kg K)
@@ -78,11 +73,11 @@ std::string Problem(const TRefrigerant& m, const THSReferenceInfo& r) {
         return Holds(m, m.HTP(r.T, r.P, 1, -1.0), m.STP(r.T, r.P, 1, -1.0), r.H, r.S,
                      "the vapour state at " + T + ", " + Shown(r.P) + " Pa");
     case hsASHRAE:
-        return Holds(m, m.HBubT(AshraeT, -1.0), m.SBubT(AshraeT, -1.0), 0.0, 0.0,
+        return Holds(m, m.HBubT(AshraeReferenceT, -1.0), m.SBubT(AshraeReferenceT, -1.0), 0.0, 0.0,
                      "the saturated liquid at -40 \u00b0C");
     case hsIIR:
-        return Holds(m, m.HBubT(IirT, -1.0), m.SBubT(IirT, -1.0), IirH, IirS,
-                     "the saturated liquid at 0 \u00b0C");
+        return Holds(m, m.HBubT(IirReferenceT, -1.0), m.SBubT(IirReferenceT, -1.0), IirReferenceH,
+                     IirReferenceS, "the saturated liquid at 0 \u00b0C");
     case hsDefault:
         break;
     }
