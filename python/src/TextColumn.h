@@ -15,6 +15,12 @@ inline pybind11::array TextColumn(const std::vector<std::string>& Texts) {
     auto** cells = static_cast<PyObject**>(column.mutable_data());
     std::unordered_map<std::string_view, pybind11::str> strings;
     for (std::size_t i = 0; i < Texts.size(); ++i) {
+        // Neighbouring rows mostly say the same: no look-up for a repeat.
+        if (i > 0 && Texts[i] == Texts[i - 1]) {
+            cells[i] = cells[i - 1];
+            Py_INCREF(cells[i]);
+            continue;
+        }
         auto it = strings.find(Texts[i]);
         if (it == strings.end()) it = strings.emplace(Texts[i], pybind11::str(Texts[i])).first;
         cells[i] = it->second.inc_ref().ptr();
