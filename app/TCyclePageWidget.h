@@ -3,8 +3,10 @@
 // labels, the log(p)-h chart with its paint box, the plus button and the slider panels, all
 // in a borderless scroll box. The variant pages add their data, handlers and drawing.
 #include "CycleCapacity.h"
+#include "CycleDrawing.h"
 #include "CyclePlausibility.h"
 #include "CyclePlot.h"
+#include "Isotherms.h"
 #include "PageControls.h"
 #include "PlantSchemes.h"
 #include "SettingsHistory.h"
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -185,6 +188,21 @@ protected:
     virtual void DrawCycle(TCyclePlot& plot) = 0;
     /// Whether a slot's point label asks for its isotherm.
     bool IsothermWanted(int slot) const;
+    /// The cycle by drawCycle, or its points alone when a step could not be computed; then the
+    /// isotherms the point labels ask for, of the states that exist.
+    template <int N>
+    void DrawCycleAndIsotherms(TCyclePlot& plot, const TCycleDrawing& cycle, TCycleVariant variant,
+                               void (*drawCycle)(TCyclePlot&, const TCycleDrawing&),
+                               const TCycleMessage& failure, const TSlotArray<N>& T,
+                               TIsothermArray<N>& isotherms) {
+        if (failure.empty())
+            drawCycle(plot, cycle);
+        else
+            DrawStatePoints(plot, cycle, variant);
+        UpdateIsotherms(FRefrig, T, isotherms,
+                        [this, &T](int s) { return IsothermWanted(s) && std::isfinite(T[s]); });
+        DrawIsotherms(plot, isotherms.Values);
+    }
     bool Valid() const { return FVerdict.Valid(); }
 
     void resizeEvent(QResizeEvent* e) override;

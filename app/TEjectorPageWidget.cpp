@@ -166,12 +166,6 @@ void TEjectorPageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.EP, Data.EH);
     const TCycleDrawing cycle{Data.EP, Data.EH, Data.h2wEjector, Data.FLiqWarnEjector,
                               kivNavy, Valid()};
-    // A step that could not be computed leaves some states only: their points, no cycle.
-    if (Data.FFailure.empty())
-        DrawEjectorCycle(plot, cycle);
-    else
-        DrawStatePoints(plot, cycle, TCycleVariant::Ejector);
-    UpdateIsotherms(FRefrig, Data.ET, Data.EIsotherm,
-                    [this](int s) { return IsothermWanted(s) && std::isfinite(Data.ET[s]); });
-    DrawIsotherms(plot, Data.EIsotherm.Values);
+    DrawCycleAndIsotherms(plot, cycle, TCycleVariant::Ejector, &DrawEjectorCycle, Data.FFailure,
+                          Data.ET, Data.EIsotherm);
 }

@@ -169,12 +169,6 @@ void TGasBypassPageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.FP, Data.FH);
     const TCycleDrawing cycle{Data.FP, Data.FH, Data.h2wGasBypass, Data.FLiqWarnGasBypass,
                               kivNavy, Valid()};
-    // A step that could not be computed leaves some states only: their points, no cycle.
-    if (Data.FFailure.empty())
-        DrawGasBypassCycle(plot, cycle);
-    else
-        DrawStatePoints(plot, cycle, TCycleVariant::GasBypass);
-    UpdateIsotherms(FRefrig, Data.FT, Data.FIsotherm,
-                    [this](int s) { return IsothermWanted(s) && std::isfinite(Data.FT[s]); });
-    DrawIsotherms(plot, Data.FIsotherm.Values);
+    DrawCycleAndIsotherms(plot, cycle, TCycleVariant::GasBypass, &DrawGasBypassCycle, Data.FFailure,
+                          Data.FT, Data.FIsotherm);
 }

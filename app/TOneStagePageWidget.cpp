@@ -130,12 +130,6 @@ void TOneStagePageWidget::DrawCycle(TCyclePlot& plot) {
     ConvertToDrawingUnits(Data.P, Data.H);
     const TSlotArray<12> P = ToTwelveSlots(Data.P), H = ToTwelveSlots(Data.H);
     const TCycleDrawing cycle{P, H, Data.h2w, Data.FLiqWarn, kivNavy, Valid()};
-    // A step that could not be computed leaves some states only: their points, no cycle.
-    if (Data.FFailure.empty())
-        DrawOneStageCycle(plot, cycle);
-    else
-        DrawStatePoints(plot, cycle, TCycleVariant::OneStage);
-    UpdateIsotherms(FRefrig, Data.T, Data.Isotherm,
-                    [this](int s) { return IsothermWanted(s) && std::isfinite(Data.T[s]); });
-    DrawIsotherms(plot, Data.Isotherm.Values);
+    DrawCycleAndIsotherms(plot, cycle, TCycleVariant::OneStage, &DrawOneStageCycle, Data.FFailure,
+                          Data.T, Data.Isotherm);
 }
