@@ -77,39 +77,41 @@ int Finish(pid_t Pid, int TimeLimitSeconds, bool& TimedOut) {
     return (!TimedOut && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs Args with standard output into OutFd, which it closes, and standard error collected.
+TCliRun RunWithOutput(const std::vector<std::string>& Args, int OutFd, int TimeLimitSeconds) {
+    TCliRun run;
+    std::string errPath;
+    const int errFd = MakeTempFile(errPath);
+    if (errFd < 0) {
+        ::close(OutFd);
+        return run;
+    }
+    const pid_t pid = Start(Args, OutFd, errFd);
+    run.Status = Finish(pid, TimeLimitSeconds, run.TimedOut);
+    ::close(OutFd);
+    ::close(errFd);
+    run.Err = ReadAll(errPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
 } // namespace
 
 TCliRun RunExecutable(const std::vector<std::string>& Args, int TimeLimitSeconds) {
-    TCliRun run;
-    std::string outPath, errPath;
+    std::string outPath;
     const int outFd = MakeTempFile(outPath);
-    const int errFd = MakeTempFile(errPath);
-    if (outFd < 0 || errFd < 0) return run;
-    const pid_t pid = Start(Args, outFd, errFd);
-    run.Status = Finish(pid, TimeLimitSeconds, run.TimedOut);
-    ::close(outFd);
-    ::close(errFd);
+    if (outFd < 0) return {};
+    TCliRun run = RunWithOutput(Args, outFd, TimeLimitSeconds);
     run.Out = ReadAll(outPath);
-    run.Err = ReadAll(errPath);
     std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
     return run;
 }
 
 TCliRun RunExecutableInto(const std::vector<std::string>& Args, const std::string& OutPath,
                           int TimeLimitSeconds) {
-    TCliRun run;
-    std::string errPath;
     const int outFd = ::open(OutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errFd = MakeTempFile(errPath);
-    if (outFd < 0 || errFd < 0) return run;
-    const pid_t pid = Start(Args, outFd, errFd);
-    run.Status = Finish(pid, TimeLimitSeconds, run.TimedOut);
-    ::close(outFd);
-    ::close(errFd);
-    run.Err = ReadAll(errPath);
-    std::filesystem::remove(errPath);
-    return run;
+    if (outFd < 0) return {};
+    return RunWithOutput(Args, outFd, TimeLimitSeconds);
 }
 
 TCliRun RunIntoClosedPipe(const std::vector<std::string>& Args, std::size_t ReadBytes,
