@@ -121,32 +121,23 @@ def _threads(threads):
     return int(threads)
 
 
-def _chunk_options(fixed, columns):
-    # The row numbers only count the rows of a chunk.
-    varied = {k: v for k, v in columns.items() if k != "_row"}
-    return {**fixed, **varied}, len(columns["_row"])
+def _sweep_chunk(variant, controlled, threads, fixed, columns, count):
+    return _core.sweep(variant, {**fixed, **columns}, count, controlled, threads)
 
 
-def _sweep_chunk(variant, controlled, threads, fixed, columns):
-    settings, count = _chunk_options(fixed, columns)
-    return _core.sweep(variant, settings, count, controlled, threads)
-
-
-def _optimum_chunk(variant, threads, pressures, fixed, columns):
-    settings, count = _chunk_options(fixed, columns)
-    return _core.optimal_pressure(variant, settings, count, threads, *pressures)
+def _optimum_chunk(variant, threads, pressures, fixed, columns, count):
+    return _core.optimal_pressure(variant, {**fixed, **columns}, count, threads, *pressures)
 
 
 def _study(chunk, args, settings, grid, executor, chunk_size):
     shape, fixed, varied = option_columns(settings, grid)
     count = int(np.prod(shape))
-    # Numbers go to every chunk whole; arrays are split, beside the row numbers.
-    columns = dict(varied, _row=np.arange(count, dtype=float))
+    # Numbers go to every chunk whole; arrays are split.
     args = args + (fixed,)
     if executor is None:
-        found = chunk(*args, columns)
+        found = chunk(*args, varied, count)
     else:
-        found = map_chunks(chunk, args, columns, count, executor, chunk_size)
+        found = map_chunks(chunk, args, varied, count, executor, chunk_size)
     given = {k: np.broadcast_to(v, (count,)) for k, v in {**fixed, **varied}.items()
              if k not in found}
     return StudyResult({**given, **found}, shape)

@@ -17,13 +17,15 @@ def chunk_bounds(count, chunk_size):
 
 
 def map_chunks(function, args, columns, count, executor, chunk_size=None):
-    """function(*args, chunk) for each chunk of the equal-length columns (a dict of 1-D
-    arrays), submitted to executor; returns the chunks' dicts of arrays joined in row order."""
+    """function(*args, chunk, rows) for each chunk of the columns (a dict of 1-D arrays of
+    count values each, possibly none) and its number of rows, submitted to executor; returns
+    the chunks' dicts of arrays joined in row order."""
     futures = [
-        executor.submit(function, *args, {name: c[start:stop] for name, c in columns.items()})
+        executor.submit(function, *args, {name: c[start:stop] for name, c in columns.items()},
+                        stop - start)
         for start, stop in chunk_bounds(count, chunk_size)
     ]
     parts = [f.result() for f in futures]
     if not parts:
-        return function(*args, {name: c[:0] for name, c in columns.items()})
+        return function(*args, {name: c[:0] for name, c in columns.items()}, 0)
     return {name: np.concatenate([p[name] for p in parts]) for name in parts[0]}

@@ -6,7 +6,7 @@
 #include "StudyInput.h"
 #include "SweepOptimum.h"
 #include "SweepSteps.h"
-#include "TextColumn.h"
+#include "TextRows.h"
 
 #include <limits>
 #include <memory>
@@ -77,7 +77,7 @@ py::dict OptimalPressure(const std::string& Variant, const py::dict& Columns, st
     const auto n = static_cast<py::ssize_t>(Count);
     py::array_t<double> pg(n), copc(n), pgCorrelation(n), copcCorrelation(n);
     py::array_t<bool> atEnd(n);
-    std::vector<std::string> reasons(Count), correlationReasons(Count);
+    TTextRows reasons(Count), correlationReasons(Count);
     double* pgOut = pg.mutable_data();
     double* copcOut = copc.mutable_data();
     double* pgcOut = pgCorrelation.mutable_data();
@@ -93,21 +93,21 @@ py::dict OptimalPressure(const std::string& Variant, const py::dict& Columns, st
                 pgOut[i] = found ? row.Best.Value : NoValue;
                 copcOut[i] = found ? row.Best.COPc : NoValue;
                 endOut[i] = found && row.Best.AtEnd;
-                if (!found) reasons[i] = NoBestReason(row.Best, pressures);
+                reasons.Set(i, found ? std::string() : NoBestReason(row.Best, pressures));
                 const bool valid = row.Correlation.Status == TCycleStatus::Valid;
                 pgcOut[i] = row.Correlation.Used[coPg];
                 copccOut[i] = valid ? row.Correlation.Summary.COPc : NoValue;
-                if (!valid) correlationReasons[i] = row.Correlation.Reason;
+                correlationReasons.Set(i, valid ? std::string_view() : row.Correlation.Reason);
             });
     }
     py::dict d;
     d["pg"] = pg;
     d["COPc"] = copc;
     d["at_end"] = atEnd;
-    d["reason"] = TextColumn(reasons);
+    d["reason"] = reasons.Column();
     d["pg_correlation"] = pgCorrelation;
     d["COPc_correlation"] = copcCorrelation;
-    d["reason_correlation"] = TextColumn(correlationReasons);
+    d["reason_correlation"] = correlationReasons.Column();
     return d;
 }
 

@@ -1,9 +1,10 @@
 #include "SweepBinding.h"
 
+#include "BigPageColumn.h"
 #include "CycleResults.h"
 #include "CycleStudy.h"
 #include "StudyInput.h"
-#include "TextColumn.h"
+#include "TextRows.h"
 
 #include <limits>
 #include <string>
@@ -28,17 +29,21 @@ struct TSweepRows {
     std::vector<const TCycleResultInfo*> Results;
     std::vector<py::array> Columns; ///< one per result: float64, bool for flags
     std::vector<char*> Cells;       ///< their data
-    std::vector<double> Pg;         ///< bar, as computed: with controlled=True the correlation's
-    std::vector<std::string> Warnings, Reasons;
+    py::array Pg;                   ///< bar, as computed, when controlled=True sets it
+    double* PgCells = nullptr;
+    TTextRows Warnings, Reasons;
 
-    TSweepRows(TCycleVariant Variant, std::size_t Count)
-        : Results(SweepResults(Variant)), Pg(Count), Warnings(Count), Reasons(Count) {
-        const auto n = static_cast<py::ssize_t>(Count);
+    TSweepRows(TCycleVariant Variant, std::size_t Count, bool Controlled)
+        : Results(SweepResults(Variant)), Warnings(Count), Reasons(Count) {
         for (const TCycleResultInfo* r : Results) {
-            Columns.push_back(r->Unit == TResultUnit::Flag ? py::array(py::array_t<bool>(n))
-                                                           : py::array(py::array_t<double>(n)));
+            Columns.push_back(BigPageColumn(r->Unit == TResultUnit::Flag ? py::dtype::of<bool>()
+                                                                         : py::dtype::of<double>(),
+                                            Count));
             Cells.push_back(static_cast<char*>(Columns.back().mutable_data()));
         }
+        if (!Controlled) return;
+        Pg = BigPageColumn(py::dtype::of<double>(), Count);
+        PgCells = static_cast<double*>(Pg.mutable_data());
     }
 
     /// Called by the thread that computed the row, touching the row's places only.
@@ -52,20 +57,26 @@ struct TSweepRows {
                 reinterpret_cast<double*>(Cells[k])[Row] =
                     valid ? r.Value(Outcome.Summary) : NoValue;
         }
-        Pg[Row] = Outcome.Used[coPg];
-        if (valid)
-            Warnings[Row] = JoinedWarnings(Outcome.Summary);
-        else
-            Reasons[Row] = Outcome.Reason;
+        if (PgCells) PgCells[Row] = Outcome.Used[coPg];
+        if (!valid) {
+            Warnings.Clear(Row);
+            Reasons.Set(Row, Outcome.Reason);
+            return;
+        }
+        Reasons.Clear(Row);
+        // Most valid rows have no warning or one: no joined copy of it.
+        const std::vector<std::string>& w = Outcome.Summary.Warnings;
+        if (w.size() > 1) return Warnings.Set(Row, JoinedWarnings(Outcome.Summary));
+        Warnings.Set(Row, w.empty() ? std::string_view() : std::string_view(w.front()));
     }
 
-    py::dict Dict(bool WithPg) const {
+    py::dict Dict() const {
         py::dict d;
         for (std::size_t k = 0; k < Results.size(); ++k)
             d[py::str(std::string(Results[k]->Key))] = Columns[k];
-        if (WithPg) d["pg"] = py::array_t<double>(static_cast<py::ssize_t>(Pg.size()), Pg.data());
-        d["warnings"] = TextColumn(Warnings);
-        d["reason"] = TextColumn(Reasons);
+        if (PgCells) d["pg"] = Pg;
+        d["warnings"] = Warnings.Column();
+        d["reason"] = Reasons.Column();
         return d;
     }
 };
@@ -76,14 +87,14 @@ py::dict Sweep(const std::string& Variant, const py::dict& Columns, std::size_t 
                bool Controlled, int Threads) {
     const TStudyInput input(Variant, Columns, Count, Controlled);
     const int threads = StudyThreads(Threads);
-    TSweepRows rows(input.Variant(), Count);
+    TSweepRows rows(input.Variant(), Count, Controlled);
     {
         py::gil_scoped_release release;
         TCycleStudy(threads).Run(
             Count, [&](std::size_t row) { return input.Row(row); },
             [&](std::size_t row, const TCycleOutcome& o) { rows.Take(row, o); });
     }
-    return rows.Dict(Controlled);
+    return rows.Dict();
 }
 
 } // namespace

@@ -80,6 +80,18 @@ def test_a_sweep_row_is_the_cycle_of_its_settings():
     assert (study["reason"] != "").any() and (study["reason"] == "").any()
 
 
+def test_a_sweep_row_warns_as_its_cycle():
+    # None, one and two warnings (joined as in the tool's CSV), and refused rows.
+    axes = dict(te=[-50.0, -10.0], eo=[-30.0, 10.0], pg=[50.0, 110.0], etais=[10.0, 67.0])
+    study = frostline.sweep("one-stage", ihx=0, grid=True, **axes)
+    seen = set()
+    for row, warnings in enumerate(study["warnings"]):
+        one = frostline.cycle("one-stage", ihx=0, **{k: study[k][row] for k in axes})
+        assert warnings == "; ".join(one.warnings)
+        seen.add(len(one.warnings) if one.valid else "refused")
+    assert seen == {0, 1, 2, "refused"}
+
+
 def test_a_grid_spans_one_axis_per_array_in_the_order_given():
     te, tgo, pg = np.array([-10.0, 0.0]), np.array([30.0, 35.0, 40.0]), np.arange(80, 120, 1.0)
     study = frostline.sweep("one-stage", te=te, tgo=tgo, pg=pg, etais=70, grid=True)
@@ -98,6 +110,18 @@ def test_threads_change_nothing_but_the_time():
     assert one.keys() == two.keys()
     for key in one:
         np.testing.assert_array_equal(one[key], two[key])
+
+
+def test_a_study_in_memory_freed_by_another_holds_only_its_own_rows():
+    # Columns of the same size take the memory the freed study left, with its numbers in it.
+    pg = np.arange(50.0, 200.0, 0.25)
+    first = frostline.sweep("one-stage", pg=np.full(pg.shape, 100.0), tgo=45)  # all valid
+    expected = {k: v.copy() for k, v in frostline.sweep("one-stage", pg=pg, tgo=45).items()}
+    assert (expected["reason"] != "").sum() > 50
+    del first
+    again = frostline.sweep("one-stage", pg=pg, tgo=45)
+    for key in expected:
+        np.testing.assert_array_equal(again[key], expected[key])
 
 
 def test_chunks_over_an_executor_come_back_in_order():

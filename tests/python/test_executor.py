@@ -10,8 +10,9 @@ import frostline
 from frostline import _executor
 
 
-def co2_enthalpies(chunk):
+def co2_enthalpies(chunk, rows):
     """A chunk's work as a remote worker does it: its own fluid, element-wise."""
+    assert len(chunk["T"]) == rows
     h = frostline.Fluid("R744").HTP(chunk["T"], chunk["P"], 1)
     return {"H": h, "row": chunk["row"], "pid": np.full(h.shape, os.getpid())}
 
@@ -41,7 +42,7 @@ def test_chunks_join_in_row_order_whatever_order_they_finish():
     with ThreadPoolExecutor(4) as pool:
         joined = _executor.map_chunks(co2_enthalpies, (), columns, 1000, pool, chunk_size=37)
     assert joined["row"].tolist() == list(range(1000))
-    np.testing.assert_array_equal(joined["H"], co2_enthalpies(columns)["H"])
+    np.testing.assert_array_equal(joined["H"], co2_enthalpies(columns, len(columns["T"]))["H"])
 
 
 def test_a_local_dask_cluster_gives_the_numbers_computed_in_process(dask_client):
@@ -49,5 +50,5 @@ def test_a_local_dask_cluster_gives_the_numbers_computed_in_process(dask_client)
     joined = _executor.map_chunks(co2_enthalpies, (), columns, 5000, dask_client.get_executor(),
                                   chunk_size=700)
     assert os.getpid() not in set(joined["pid"])  # computed by the workers
-    np.testing.assert_array_equal(joined["H"], co2_enthalpies(columns)["H"])
+    np.testing.assert_array_equal(joined["H"], co2_enthalpies(columns, len(columns["T"]))["H"])
     assert joined["row"].tolist() == list(range(5000))
