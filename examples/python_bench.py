@@ -4,8 +4,9 @@
     PYTHONPATH=build/python /usr/bin/python3 examples/python_bench.py [BUILD_DIR]
 
 1. frostline.sweep of a million one-stage cycles on two threads, and the same study in C++
-   alone (bench/cycles_bench, BM_CycleStudyOneStageMillion): the difference per cycle is what
-   the Python layer costs.
+   alone (bench/cycles_bench, BM_CycleStudyOneStageMillion), in turn: the difference per cycle
+   is what the Python layer costs. Apart, a sweep whose result columns need memory the process
+   has not used before (on a virtual machine the host backs each such page on first touch).
 2. Fluid("R744").HTP on 100,000 states against the C++ loop over the same states
    (bench/wrapper_bench, BM_WrapperHTPLoop).
 3. frostline-cli sweep one-stage --vary pg=50:200:0.001 --threads 2 (150,001 rows), wall time.
@@ -75,14 +76,25 @@ def co2_states():
 
 def main():
     rows = 10**6
-    study = million_sweep()
+    start = time.perf_counter()
+    study = million_sweep()  # the first of the process: its columns take fresh memory
+    first = time.perf_counter() - start
     assert len(study["COPc"]) == rows
-    py, py_cpu = median_seconds(million_sweep, 3)
-    cpp, cpp_cpu = cpp_seconds("cycles_bench", "BM_CycleStudyOneStageMillion")
+    del study  # from here on the module keeps freed columns for the next sweep
+    # The module and the C++ core in turn, so that both meet the machine in the same state.
+    pairs = [(median_seconds(million_sweep, 1), cpp_seconds("cycles_bench",
+                                                            "BM_CycleStudyOneStageMillion"))
+             for _ in range(5)]
+    (py, py_cpu), (cpp, cpp_cpu) = [[statistics.median(x) for x in zip(*side)]
+                                    for side in zip(*pairs)]
+    wall = statistics.median(p[0] - c[0] for p, c in pairs) / rows * 1e6
+    cpu = statistics.median(p[1] - c[1] for p, c in pairs) / rows * 1e6
     print(f"sweep of 10^6 one-stage cycles, 2 threads: {py:.2f} s wall, {py_cpu:.2f} s processor "
           f"(C++ core alone {cpp:.2f} s wall, {cpp_cpu:.2f} s processor)")
-    print(f"  Python layer per cycle: {(py - cpp) / rows * 1e6:.3f} us wall, "
-          f"{(py_cpu - cpp_cpu) / rows * 1e6:.3f} us processor")
+    print(f"  Python layer per cycle: {wall:.3f} us wall, {cpu:.3f} us processor "
+          f"(medians of five pairs)")
+    print(f"  the first sweep of the process, into fresh memory: {first:.2f} s wall, "
+          f"{(first - cpp) / rows * 1e6:.3f} us per cycle above the C++ core")
 
     co2 = frostline.Fluid("R744")
     t, p = co2_states()
