@@ -76,24 +76,30 @@ void BM_Isotherm(benchmark::State& state) {
 }
 BENCHMARK(BM_Isotherm)->Arg(5)->Arg(2);
 
+/// A study of Rows cycles at SettingsOf(row) on Threads threads per iteration, each row's COPc
+/// kept, as a sweep's core computes it without its output.
+template <class TSettingsOf>
+void RunKeepingCOPc(benchmark::State& state, int Threads, std::size_t Rows,
+                    TSettingsOf&& SettingsOf) {
+    std::vector<double> copc(Rows);
+    TCycleStudy study(Threads);
+    for (auto _ : state) {
+        study.Run(Rows, SettingsOf,
+                  [&](std::size_t row, const TCycleOutcome& o) { copc[row] = o.Summary.COPc; });
+        benchmark::DoNotOptimize(copc.data());
+    }
+}
+
 /// The core of a sweep without its output: 150,001 one-stage cycles over the high pressure on
 /// state.range(0) threads, each row's COPc kept, in wall time.
 void BM_CycleStudyOneStage150001(benchmark::State& state) {
     constexpr std::size_t rows = 150001;
-    std::vector<double> copc(rows);
-    TCycleStudy study(static_cast<int>(state.range(0)));
     const TCycleSettings start = DefaultSettings(TCycleVariant::OneStage);
-    for (auto _ : state) {
-        study.Run(
-            rows,
-            [&](std::size_t row) {
-                TCycleSettings s = start;
-                s[coPg] = 50.0 + 0.001 * static_cast<double>(row);
-                return s;
-            },
-            [&](std::size_t row, const TCycleOutcome& o) { copc[row] = o.Summary.COPc; });
-        benchmark::DoNotOptimize(copc.data());
-    }
+    RunKeepingCOPc(state, static_cast<int>(state.range(0)), rows, [&](std::size_t row) {
+        TCycleSettings s = start;
+        s[coPg] = 50.0 + 0.001 * static_cast<double>(row);
+        return s;
+    });
     state.counters["ns/row"] =
         benchmark::Counter(static_cast<double>(rows) * static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -112,22 +118,14 @@ BENCHMARK(BM_CycleStudyOneStage150001)
 void BM_CycleStudyOneStageMillion(benchmark::State& state) {
     constexpr std::size_t teSteps = 10, tgoSteps = 10, pgSteps = 10000;
     constexpr std::size_t rows = teSteps * tgoSteps * pgSteps;
-    std::vector<double> copc(rows);
-    TCycleStudy study(2);
     const TCycleSettings start = DefaultSettings(TCycleVariant::OneStage);
-    for (auto _ : state) {
-        study.Run(
-            rows,
-            [&](std::size_t row) {
-                TCycleSettings s = start;
-                s[coTe] = -30.0 + 3.0 * static_cast<double>(row / (tgoSteps * pgSteps));
-                s[coTgo] = 20.0 + 2.0 * static_cast<double>(row / pgSteps % tgoSteps);
-                s[coPg] = 60.0 + 0.01 * static_cast<double>(row % pgSteps);
-                return s;
-            },
-            [&](std::size_t row, const TCycleOutcome& o) { copc[row] = o.Summary.COPc; });
-        benchmark::DoNotOptimize(copc.data());
-    }
+    RunKeepingCOPc(state, 2, rows, [&](std::size_t row) {
+        TCycleSettings s = start;
+        s[coTe] = -30.0 + 3.0 * static_cast<double>(row / (tgoSteps * pgSteps));
+        s[coTgo] = 20.0 + 2.0 * static_cast<double>(row / pgSteps % tgoSteps);
+        s[coPg] = 60.0 + 0.01 * static_cast<double>(row % pgSteps);
+        return s;
+    });
 }
 BENCHMARK(BM_CycleStudyOneStageMillion)
     ->Unit(benchmark::kMillisecond)
